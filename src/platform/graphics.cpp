@@ -1,0 +1,182 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/line_pixels.h"
+#include "shared/errors.h"
+
+namespace kes::platform {
+
+namespace {
+
+// Pixel coordinates farther out than this are clipped before rasterising, so
+// that a line towards a huge coordinate neither overflows nor takes forever.
+constexpr double kRasterLimit = 30000.0;
+constexpr double kClipMargin = 1000.0;
+
+int RoundPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Liang-Barsky: cuts the segment to the rectangle; false when nothing is left.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hi) {
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - lo, hi - x1, y1 - lo, hi - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const double ox = x1;
+  const double oy = y1;
+  x1 = ox + t0 * dx;
+  y1 = oy + t0 * dy;
+  x2 = ox + t1 * dx;
+  y2 = oy + t1 * dy;
+  return true;
+}
+
+}  // namespace
+
+Graphics::Graphics(Screen& screen) : screen_(screen) {}
+
+void Graphics::SetMode(ScreenMode mode) {
+  screen_.SetMode(mode);
+  ResetViewport();
+  ResetTextViewport();
+  Locate(1, 1);
+}
+
+void Graphics::SetViewport(int x1, int y1, int x2, int y2, bool relative_origin, std::optional<uint8_t> fill,
+                           std::optional<uint8_t> border) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  view_ = PixelRect{std::clamp(x1, 0, Screen::kWidth - 1), std::clamp(y1, 0, Screen::kHeight - 1),
+                    std::clamp(x2, 0, Screen::kWidth - 1), std::clamp(y2, 0, Screen::kHeight - 1)};
+  view_active_ = true;
+  view_relative_ = relative_origin;
+  world_active_ = false;
+  if (fill) screen_.FillRect(view_.x1, view_.y1, view_.x2, view_.y2, *fill);
+  if (border) {
+    const PixelRect frame{view_.x1 - 1, view_.y1 - 1, view_.x2 + 1, view_.y2 + 1};
+    for (int x = frame.x1; x <= frame.x2; ++x) {
+      screen_.SetPixel(x, frame.y1, *border);
+      screen_.SetPixel(x, frame.y2, *border);
+    }
+    for (int y = frame.y1; y <= frame.y2; ++y) {
+      screen_.SetPixel(frame.x1, y, *border);
+      screen_.SetPixel(frame.x2, y, *border);
+    }
+    screen_.NoteChange();
+  }
+}
+
+void Graphics::ResetViewport() {
+  view_ = PixelRect{};
+  view_active_ = false;
+  view_relative_ = false;
+  world_active_ = false;
+}
+
+void Graphics::SetWorld(float x1, float y1, float x2, float y2) {
+  world_x1_ = std::min(x1, x2);
+  world_x2_ = std::max(x1, x2);
+  world_y1_ = std::min(y1, y2);
+  world_y2_ = std::max(y1, y2);
+  world_active_ = world_x1_ != world_x2_ && world_y1_ != world_y2_;
+}
+
+void Graphics::ResetWorld() { world_active_ = false; }
+
+Graphics::PixelPoint Graphics::Map(float x, float y) const {
+  if (!std::isfinite(x) || !std::isfinite(y)) Raise(ErrorCode::DivisionByZero, "drawing coordinate");
+  double fx = x;
+  double fy = y;
+  if (world_active_) {
+    fx = view_.x1 + (fx - world_x1_) * (view_.x2 - view_.x1) / (world_x2_ - world_x1_);
+    fy = view_.y2 - (fy - world_y1_) * (view_.y2 - view_.y1) / (world_y2_ - world_y1_);
+  } else if (view_relative_) {
+    fx += view_.x1;
+    fy += view_.y1;
+  }
+  return {fx, fy};
+}
+
+void Graphics::Plot(int x, int y, uint8_t colour) {
+  if (view_.Contains(x, y)) screen_.SetPixel(x, y, colour);
+}
+
+void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style) {
+  ForEachLinePixel(x1, y1, x2, y2, [&](int k, int x, int y) {
+    if (style & (0x8000 >> (k % 16))) Plot(x, y, colour);
+  });
+}
+
+void Graphics::Point(float x, float y, std::optional<uint8_t> colour) {
+  const PixelPoint p = Map(x, y);
+  if (std::fabs(p.x) <= kRasterLimit && std::fabs(p.y) <= kRasterLimit) {
+    Plot(RoundPixel(p.x), RoundPixel(p.y), colour.value_or(colour_));
+  }
+  last_x_ = x;
+  last_y_ = y;
+  screen_.NoteChange();
+}
+
+void Graphics::Line(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour, uint16_t style) {
+  PixelPoint a = Map(x1, y1);
+  PixelPoint b = Map(x2, y2);
+  last_x_ = x2;
+  last_y_ = y2;
+  const auto far = [](const PixelPoint& p) { return std::fabs(p.x) > kRasterLimit || std::fabs(p.y) > kRasterLimit; };
+  if ((far(a) || far(b)) && !ClipSegment(a.x, a.y, b.x, b.y, -kClipMargin, Screen::kWidth + kClipMargin)) return;
+  RasterLine(RoundPixel(a.x), RoundPixel(a.y), RoundPixel(b.x), RoundPixel(b.y), colour.value_or(colour_), style);
+  screen_.NoteChange();
+}
+
+void Graphics::LineTo(float x, float y, std::optional<uint8_t> colour, uint16_t style) {
+  Line(last_x_, last_y_, x, y, colour, style);
+}
+
+void Graphics::Box(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour) {
+  Line(x1, y1, x2, y1, colour);
+  Line(x2, y1, x2, y2, colour);
+  Line(x2, y2, x1, y2, colour);
+  Line(x1, y2, x1, y1, colour);
+  last_x_ = x2;
+  last_y_ = y2;
+}
+
+void Graphics::FillBox(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour) {
+  const auto pixel = [](double v, int limit) { return RoundPixel(std::clamp(v, -1.0, static_cast<double>(limit))); };
+  const PixelPoint a = Map(x1, y1);
+  const PixelPoint b = Map(x2, y2);
+  const int left = std::max(std::min(pixel(a.x, Screen::kWidth), pixel(b.x, Screen::kWidth)), view_.x1);
+  const int right = std::min(std::max(pixel(a.x, Screen::kWidth), pixel(b.x, Screen::kWidth)), view_.x2);
+  const int top = std::max(std::min(pixel(a.y, Screen::kHeight), pixel(b.y, Screen::kHeight)), view_.y1);
+  const int bottom = std::min(std::max(pixel(a.y, Screen::kHeight), pixel(b.y, Screen::kHeight)), view_.y2);
+  if (left <= right && top <= bottom) screen_.FillRect(left, top, right, bottom, colour.value_or(colour_));
+  last_x_ = x2;
+  last_y_ = y2;
+}
+
+void Graphics::ClearViewport(uint8_t colour) {
+  if (view_active_) {
+    screen_.FillRect(view_.x1, view_.y1, view_.x2, view_.y2, colour);
+  } else {
+    screen_.FillRect(0, 0, Screen::kWidth - 1, Screen::kHeight - 1, colour);
+  }
+}
+
+}  // namespace kes::platform

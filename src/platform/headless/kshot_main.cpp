@@ -1,0 +1,16 @@
+// kshot: the chart and menu programs on the headless console.
+#include <iostream>
+
+#include "platform/headless/shot.h"
+
+int main(int argc, char** argv) {
+  const auto options = kes::platform::ParseShotArguments(argc, argv, std::cerr);
+  if (!options) return 2;
+  const kes::platform::ProgramTable programs{};
+  try {
+    return kes::platform::RunShot(*options, programs, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "kshot: " << e.what() << "\n";
+    return 1;
+  }
+}

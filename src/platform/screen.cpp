@@ -1,0 +1,125 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+
+namespace kes::platform {
+
+namespace {
+
+const TextCell kEmptyCell{};
+
+}  // namespace
+
+Screen::Screen() = default;
+
+void Screen::SetMode(ScreenMode mode) {
+  mode_ = mode;
+  pixels_.fill(0);
+  record_.fill(TextCell{});
+  overlay_.caret_visible = false;
+  NoteChange();
+}
+
+const Font& Screen::font() const { return mode_ == ScreenMode::Text25 ? Font::Cell14() : Font::Cell8(); }
+
+uint8_t Screen::pixel(int x, int y) const {
+  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return 0;
+  return pixels_[y * kWidth + x];
+}
+
+void Screen::SetPixel(int x, int y, uint8_t colour) {
+  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
+  pixels_[y * kWidth + x] = colour & 0x0F;
+}
+
+void Screen::FillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kWidth - 1);
+  y2 = std::min(y2, kHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) {
+    std::fill(pixels_.begin() + y * kWidth + x1, pixels_.begin() + y * kWidth + x2 + 1, colour & 0x0F);
+  }
+  ClearRecordUnder(x1, y1, x2, y2);
+  NoteChange();
+}
+
+void Screen::ClearRecordUnder(int x1, int y1, int x2, int y2) {
+  const int h = cell_height();
+  const int last_row = std::min(y2 / h + 1, rows());
+  for (int row = y1 / h + 1; row <= last_row; ++row) {
+    for (int col = x1 / 8 + 1; col <= x2 / 8 + 1; ++col) record_[(row - 1) * kColumns + col - 1] = TextCell{};
+  }
+}
+
+void Screen::DrawGlyph(int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent) {
+  const Font& glyphs = font();
+  const int h = cell_height();
+  for (int r = 0; r < h; ++r) {
+    const uint8_t bits = glyphs.Row(ch, r);
+    for (int c = 0; c < Font::kWidth; ++c) {
+      if (bits & (0x80 >> c)) {
+        SetPixel(x + c, y + r, fg);
+      } else if (!transparent) {
+        SetPixel(x + c, y + r, bg);
+      }
+    }
+  }
+  const int row = (y + h / 2) / h + 1;
+  const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
+  if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
+    record_[(row - 1) * kColumns + col - 1] = TextCell{ch, static_cast<uint8_t>(fg & 0x0F),
+                                                       static_cast<uint8_t>(bg & 0x0F), true};
+  }
+  NoteChange();
+}
+
+void Screen::WriteCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t bg) {
+  if (row < 1 || row > rows() || col < 1 || col > kColumns) return;
+  DrawGlyph((col - 1) * Font::kWidth, (row - 1) * cell_height(), ch, fg, bg);
+}
+
+void Screen::ScrollUp(int top, int bottom, uint8_t bg) {
+  top = std::max(top, 1);
+  bottom = std::min(bottom, rows());
+  if (top > bottom) return;
+  const int h = cell_height();
+  const auto row_start = [&](int row) { return pixels_.begin() + (row - 1) * h * kWidth; };
+  if (bottom > top) {
+    std::copy(row_start(top + 1), row_start(bottom + 1), row_start(top));
+    std::copy(record_.begin() + top * kColumns, record_.begin() + bottom * kColumns,
+              record_.begin() + (top - 1) * kColumns);
+  }
+  std::fill(row_start(bottom), row_start(bottom + 1), bg & 0x0F);
+  std::fill(record_.begin() + (bottom - 1) * kColumns, record_.begin() + bottom * kColumns, TextCell{});
+  NoteChange();
+}
+
+const TextCell& Screen::cell(int row, int col) const {
+  if (row < 1 || row > rows() || col < 1 || col > kColumns) return kEmptyCell;
+  return record_[(row - 1) * kColumns + col - 1];
+}
+
+void Screen::SetCell(int row, int col, const TextCell& cell) {
+  if (row < 1 || row > kMaxRows || col < 1 || col > kColumns) return;
+  record_[(row - 1) * kColumns + col - 1] = cell;
+}
+
+std::string Screen::RowText(int row) const {
+  std::string text(kColumns, ' ');
+  for (int col = 1; col <= kColumns; ++col) {
+    const TextCell& c = cell(row, col);
+    if (c.written && c.ch != 0) text[col - 1] = static_cast<char>(c.ch);
+  }
+  return text;
+}
+
+void Screen::NoteChange() {
+  ++changes_;
+  if (activity_hook_) activity_hook_();
+}
+
+}  // namespace kes::platform
