@@ -55,8 +55,10 @@ class Files {
 
   // The Linux path of a name. Existing parts are matched without regard to
   // case; parts that do not exist keep the spelling given. A leading "\" is the
-  // root of the current drive, a leading "/" the Linux root. Raises 64 (bad
-  // file name) for an empty name and 71 for an unmapped drive.
+  // root of the current drive, a leading "/" the Linux root; a drive letter
+  // stands for its drive's folder, with or without a separator after it
+  // ("A:" and "A:FILE" too). Raises 64 (bad file name) for an empty name, a NUL
+  // byte or a misplaced colon, and 71 for an unmapped drive.
   std::filesystem::path Resolve(std::string_view name) const;
 
   bool Exists(std::string_view name) const;
@@ -84,7 +86,9 @@ class Files {
   // The entries of a directory that match the pattern of the name's last part,
   // without regard to case ("*" any run of characters, "?" one character,
   // "*.*" everything), sorted by name. Directories are listed only when asked
-  // for; "." and ".." never. A directory that does not exist has no entries.
+  // for; "." and ".." never, nor anything that is neither a file nor a
+  // directory. A directory that does not exist has no entries; one that cannot
+  // be read raises 70. A name ending in a separator lists the whole directory.
   std::vector<DirEntry> Search(std::string_view pattern, bool with_directories = false) const;
 
   // Bytes free on the file system that holds the name (a drive such as "A:"
