@@ -66,6 +66,13 @@ int CountLineEnds(std::string_view text) {
 
 bool ItemReader::AtEnd() const { return pos_ >= text_.size() || text_[pos_] == kEndOfFileMark; }
 
+bool ItemReader::OnlyBlanksLeft() const {
+  for (std::size_t i = pos_; i < text_.size() && text_[i] != kEndOfFileMark; ++i) {
+    if (!IsBlank(text_[i]) && text_[i] != '\r' && text_[i] != '\n') return false;
+  }
+  return true;
+}
+
 bool ItemReader::AtLineEnd() const { return !AtEnd() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
 
 void ItemReader::SkipLineEnd() {

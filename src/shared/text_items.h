@@ -31,6 +31,8 @@ class ItemReader {
   explicit ItemReader(std::string_view text) : text_(text) {}
 
   bool AtEnd() const;
+  // True when nothing but blanks and line ends is left, so no item can follow.
+  bool OnlyBlanksLeft() const;
   std::string ReadLine();
   std::string ReadText();
   double ReadNumber();
