@@ -1,6 +1,12 @@
-# The executables: kshot always, kgraph and kmenu once their programs exist.
-file(GLOB kshot_main CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/headless/kshot_main.cpp")
-if(kshot_main)
-  add_executable(kshot ${kshot_main})
-  target_link_libraries(kshot PRIVATE kes_headless kes_chart kes_menu)
-endif()
+# The executables: the chart program, the menu program and kshot, which runs
+# both on the headless console.
+function(kes_program name main)
+  if(EXISTS "${CMAKE_SOURCE_DIR}/${main}")
+    add_executable(${name} "${CMAKE_SOURCE_DIR}/${main}")
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+kes_program(kgraph src/chart/kgraph_main.cpp kes_chart kes_sdl)
+kes_program(kmenu src/menu/kmenu_main.cpp kes_menu kes_sdl)
+kes_program(kshot src/platform/headless/kshot_main.cpp kes_headless kes_chart kes_menu)

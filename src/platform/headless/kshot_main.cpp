@@ -1,12 +1,13 @@
 // kshot: the chart and menu programs on the headless console.
 #include <iostream>
 
+#include "chart/chart_program.h"
 #include "platform/headless/shot.h"
 
 int main(int argc, char** argv) {
   const auto options = kes::platform::ParseShotArguments(argc, argv, std::cerr);
   if (!options) return 2;
-  const kes::platform::ProgramTable programs{};
+  const kes::platform::ProgramTable programs{kes::chart::RunChartProgram, {}};
   try {
     return kes::platform::RunShot(*options, programs, std::cout, std::cerr);
   } catch (const std::exception& e) {
