@@ -2,6 +2,9 @@
 #include <array>
 
 #include "chart/chart_loop.h"
+#include "chart/cursors.h"
+#include "chart/loop_dialogues.h"
+#include "chart/price_chart.h"
 
 namespace kes::chart {
 
@@ -39,24 +42,118 @@ std::optional<Step> SymbolListKey(Chart& chart, Key key) {
   return Step::Load;
 }
 
+// The arrow keys act by the Ctrl state of the keyboard when they are served:
+// with Ctrl down only the Ctrl codes move, with Ctrl up only the plain codes.
+bool CtrlStateFits(Chart& chart, Key key) {
+  const bool ctrl_code = key.scan == scan::kCtrlLeft || key.scan == scan::kCtrlRight ||
+                         key.scan == scan::kCtrlUp || key.scan == scan::kCtrlDown;
+  return chart.console.input().CtrlHeld() == ctrl_code;
+}
+
+std::optional<Step> BarCursorKey(Chart& chart, Key key) {
+  if (!CtrlStateFits(chart, key)) return std::nullopt;
+  const bool right = key.scan == scan::kRight || key.scan == scan::kCtrlRight;
+  const bool large = key.scan == scan::kCtrlLeft || key.scan == scan::kCtrlRight;
+  MoveBarCursor(chart, right ? 1 : -1, large ? 20 : 1);
+  return std::nullopt;
+}
+
+std::optional<Step> PriceCursorKey(Chart& chart, Key key) {
+  if (!CtrlStateFits(chart, key)) return std::nullopt;
+  const bool up = key.scan == scan::kUp || key.scan == scan::kCtrlUp;
+  const bool large = key.scan == scan::kCtrlUp || key.scan == scan::kCtrlDown;
+  MovePriceCursor(chart, up ? 1 : -1, large ? 15 : 1);
+  return std::nullopt;
+}
+
+std::optional<Step> Shell(Chart& chart, Key) { return ShellToSystem(chart); }
+
+// Keys whose functions arrive with later work: the directory screen, the
+// directory entries, quote entry, the parabolic stop, the weekly chart and the spread.
+std::optional<Step> NotYetAvailable(Chart&, Key) { return std::nullopt; }
+
+std::optional<Step> Bigger(Chart& chart, Key) { return ChangeIndicatorSize(chart, 1); }
+std::optional<Step> Smaller(Chart& chart, Key) { return ChangeIndicatorSize(chart, -1); }
+
+std::optional<Step> TripleAverages(Chart& chart, Key) {
+  ToggleTripleAverages(chart);
+  return std::nullopt;
+}
+
+std::optional<Step> BandOverlay(Chart& chart, Key) {
+  ToggleBandOverlay(chart);
+  return std::nullopt;
+}
+
+std::optional<Step> Help(Chart& chart, Key) {
+  ShowHelpScreen(chart);
+  return std::nullopt;
+}
+
+std::optional<Step> ChartTypes(Chart& chart, Key) { return ChartTypeMenu(chart); }
+
+std::optional<Step> Trendline(Chart& chart, Key) {
+  TrendlinePoint(chart);
+  return std::nullopt;
+}
+
+std::optional<Step> Retracement(Chart& chart, Key) {
+  RetracementPoint(chart);
+  return std::nullopt;
+}
+
+std::optional<Step> Measure(Chart& chart, Key) {
+  MeasurePoint(chart);
+  return std::nullopt;
+}
+
+std::optional<Step> MovingAveragePeriod(Chart& chart, Key) { return ChangeMovingAveragePeriod(chart); }
+std::optional<Step> DataPoints(Chart& chart, Key) { return LimitDataPoints(chart); }
+
 std::optional<Step> Quit(Chart& chart, Key) {
   chart.console.graphics().SetMode(platform::ScreenMode::Text25);
   return Step::End;
 }
 
 constexpr std::array kExtendedKeys{
+    ExtendedKey{scan::AltLetter('S'), scan::AltLetter('S'), Shell},
+    ExtendedKey{scan::AltLetter('D'), scan::AltLetter('D'), NotYetAvailable},
+    ExtendedKey{scan::AltDigit(1), scan::AltDigit(7), NotYetAvailable},
     ExtendedKey{scan::kHome, scan::kHome, SymbolListKey},
     ExtendedKey{scan::kEnd, scan::kEnd, SymbolListKey},
     ExtendedKey{scan::kPgUp, scan::kPgUp, SymbolListKey},
     ExtendedKey{scan::kPgDn, scan::kPgDn, SymbolListKey},
+    ExtendedKey{scan::kLeft, scan::kLeft, BarCursorKey},
+    ExtendedKey{scan::kRight, scan::kRight, BarCursorKey},
+    ExtendedKey{scan::kCtrlLeft, scan::kCtrlRight, BarCursorKey},
+    ExtendedKey{scan::kUp, scan::kUp, PriceCursorKey},
+    ExtendedKey{scan::kDown, scan::kDown, PriceCursorKey},
+    ExtendedKey{scan::kCtrlUp, scan::kCtrlUp, PriceCursorKey},
+    ExtendedKey{scan::kCtrlDown, scan::kCtrlDown, PriceCursorKey},
     ExtendedKey{scan::F(1), scan::F(10), SymbolKey},
     ExtendedKey{scan::CtrlF(1), scan::CtrlF(9), SymbolKey},
     ExtendedKey{scan::CtrlF(10), scan::CtrlF(10), SymbolPrompt},
 };
 
-constexpr std::array<CharacterKey, 0> kNormalChartKeys{};
+constexpr std::array kNormalChartKeys{
+    CharacterKey{'+', Bigger},
+    CharacterKey{'-', Smaller},
+};
 
 constexpr std::array kEveryChartKeys{
+    CharacterKey{'X', TripleAverages},
+    CharacterKey{'P', NotYetAvailable},
+    CharacterKey{ascii::kBackspace, Help},
+    CharacterKey{ascii::Ctrl('A'), NotYetAvailable},
+    CharacterKey{'`', ChartTypes},
+    CharacterKey{'/', Trendline},
+    CharacterKey{'>', Retracement},
+    CharacterKey{ascii::kEnter, MovingAveragePeriod},
+    CharacterKey{ascii::Ctrl('\\'), DataPoints},
+    CharacterKey{'?', Measure},
+    CharacterKey{ascii::Ctrl('Y'), BandOverlay},
+    CharacterKey{'w', NotYetAvailable},
+    CharacterKey{ascii::Ctrl('L'), NotYetAvailable},
     CharacterKey{ascii::kEscape, Quit},
 };
 

@@ -54,8 +54,14 @@ constexpr uint8_t kCtrlDown = 145;
 constexpr uint8_t F(int n) { return static_cast<uint8_t>(kF1 + n - 1); }
 constexpr uint8_t CtrlF(int n) { return static_cast<uint8_t>(kCtrlF1 + n - 1); }
 constexpr uint8_t AltDigit(int n) { return static_cast<uint8_t>(kAlt1 + n - 1); }
-// Alt+letter: the scan code of the letter's key; 0 for a character that is no letter.
-uint8_t AltLetter(char letter);
+// Alt+letter: the scan code of the letter's key on the PC keyboard's QWERTY
+// rows; 0 for a character that is no letter.
+constexpr uint8_t AltLetter(char letter) {
+  constexpr uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                       49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+  const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return upper >= 'A' && upper <= 'Z' ? kLetterScan[upper - 'A'] : 0;
+}
 }  // namespace scan
 
 }  // namespace kes::platform

@@ -1,0 +1,7 @@
+#include "chart/chart_drawing.h"
+
+namespace kes::chart {
+
+void DrawDefaultStudies(Chart&) {}
+
+}  // namespace kes::chart
