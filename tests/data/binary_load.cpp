@@ -1,0 +1,65 @@
+#include "binary_load.h"
+
+#include <algorithm>
+
+#include "platform/headless/key_script.h"
+
+namespace kes::data {
+
+namespace {
+
+std::string TrimmedRow(const platform::Screen& screen, int row) {
+  std::string text = screen.RowText(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+platform::InputEvent WaitRecordingBackend::WaitEvent(const platform::Screen& screen) {
+  ScreenText rows;
+  for (int row = 1; row <= screen.rows(); ++row) rows.push_back(TrimmedRow(screen, row));
+  waits.push_back(std::move(rows));
+  return HeadlessBackend::WaitEvent(screen);
+}
+
+BinaryLoad::BinaryLoad() : console(backend, platform::Files(dir.path(), platform::DriveMap())) {
+  console.graphics().SetMode(platform::ScreenMode::Graphics);
+}
+
+void BinaryLoad::Write(std::string_view folder, const test::FileSet& files) {
+  for (const auto& [name, contents] : files) Write(folder, name, contents);
+}
+
+void BinaryLoad::Write(std::string_view folder, std::string_view file_name, std::string_view contents) {
+  std::string path(folder);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  dir.Write(path + std::string(file_name), contents);
+}
+
+LoadState BinaryLoad::State(std::string file_name, std::string_view keys) {
+  FileName = std::move(file_name);
+  full_name_ = DataDir + FileName;
+  backend.Append(platform::ParseKeyScript(keys));
+  return LoadState{series, FileName, full_name_, DataDir, LoadFailed, IssueName};
+}
+
+void BinaryLoad::Read(BinaryReader reader, std::string file_name, std::string_view keys) {
+  LoadState state = State(std::move(file_name), keys);
+  reader(LoadEnvironment{console, settings, kChartBottomRow}, state, DiskFiles(console.files()));
+}
+
+void BinaryLoad::Load(std::string file_name, std::string_view keys) {
+  LoadState state = State(std::move(file_name), keys);
+  LoadPriceSeries(LoadEnvironment{console, settings, kChartBottomRow}, state);
+}
+
+std::string BinaryLoad::Row(int row) const { return TrimmedRow(console.screen(), row); }
+
+std::string BinaryLoad::RowAtWait(std::size_t wait, int row) const {
+  if (wait >= backend.waits.size()) return "(no such wait)";
+  const ScreenText& rows = backend.waits[wait];
+  return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)] : "";
+}
+
+}  // namespace kes::data

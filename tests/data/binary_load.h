@@ -1,0 +1,72 @@
+// One run of the MetaStock or CSI reader over files written into a fresh
+// directory, on a headless console in the chart program's graphics mode that
+// keeps the text of the screen at every wait for a key (the readers clear
+// their messages away once the key has come).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/price_series.h"
+#include "data/price_loader.h"
+#include "data/record_file.h"
+#include "fixture_writers.h"
+#include "platform/console.h"
+#include "platform/headless/headless_backend.h"
+#include "shared/settings.h"
+#include "support/temp_dir.h"
+
+namespace kes::data {
+
+using BinaryReader = void (*)(const LoadEnvironment&, LoadState&, const FileSource&);
+
+// The text rows 1..43 of a screen, trailing blanks removed.
+using ScreenText = std::vector<std::string>;
+
+class WaitRecordingBackend : public platform::HeadlessBackend {
+ public:
+  WaitRecordingBackend() : HeadlessBackend({}) {}
+  platform::InputEvent WaitEvent(const platform::Screen& screen) override;
+
+  std::vector<ScreenText> waits;  // the screen at each wait, in order
+};
+
+class BinaryLoad {
+ public:
+  static constexpr int kChartBottomRow = 27;
+
+  BinaryLoad();
+
+  // Writes the files into `folder` of the directory ("" or a name ending in "\").
+  void Write(std::string_view folder, const test::FileSet& files);
+  void Write(std::string_view folder, std::string_view file_name, std::string_view contents);
+
+  // Runs the reader on FileName `file_name` with `keys` typed ahead; a reader
+  // that waits for more keys raises InputExhausted.
+  void Read(BinaryReader reader, std::string file_name, std::string_view keys = "");
+  // The same through LoadPriceSeries, which picks the reader by DataExtension.
+  void Load(std::string file_name, std::string_view keys = "");
+
+  // Row `row` of the screen as it is now, or as it was at wait `wait` (from 0).
+  std::string Row(int row) const;
+  std::string RowAtWait(std::size_t wait, int row) const;
+  std::size_t Waits() const { return backend.waits.size(); }
+  std::size_t KeysLeft() const { return backend.remaining(); }
+
+  test::TempDir dir;
+  WaitRecordingBackend backend;
+  platform::Console console;
+  Settings settings;
+  chart::PriceSeries series;
+  std::string FileName;
+  std::string DataDir;
+  std::string IssueName;
+  int16_t LoadFailed = 0;
+
+ private:
+  LoadState State(std::string file_name, std::string_view keys);
+  std::string full_name_;
+};
+
+}  // namespace kes::data
