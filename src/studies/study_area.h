@@ -1,7 +1,9 @@
 // The study framework: the geometry of the two study windows, opening and
-// framing a window, scale labels, and the position of a bar.
+// framing a window, scale labels, titles and reference lines, and the
+// position of a bar.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,34 @@ float BarPosition(const chart::Chart& chart, float i);
 // A price in whole units and 32nds: the last 3 characters of the whole part's
 // number text, "'", and the 32nds (rounded half up) without blank or leading zero.
 std::string ThirtySecondsText(float x);
+
+// Text written piece by piece from a text row and column, each piece in the
+// colour set last; numbers in the short number form with their trailing blank.
+class TextLine {
+ public:
+  TextLine(chart::Chart& chart, int row, int col);
+  TextLine& Colour(uint8_t colour);
+  TextLine& Text(std::string_view text);
+  TextLine& Number(float value);
+
+ private:
+  chart::Chart& chart_;
+};
+
+// The window's title row: 80 blanks at (TopRow, 1) in the current colour,
+// then a TextLine from (TopRow, 1).
+TextLine Title(chart::Chart& chart);
+
+// A reference line in colour 8 across the window at y, from ChartLeftX + 2 to
+// ChartRightX + 2 (the zero line and the level lines of most studies).
+void ReferenceLine(chart::Chart& chart, float y);
+// The common quarter lines: colour 8 from ChartLeftX + 3 to ChartRightX + 1
+// at QuarterY, MidY and ThreeQuarterY.
+void QuarterLines(chart::Chart& chart);
+
+// The messages of a study that cannot use its data; each study names where
+// in its window it writes them.
+inline constexpr std::string_view kNeedsMoreInformation = "Sorry  -  This study requires more information";
+inline constexpr std::string_view kIncreaseIndicatorSize = "WARNING! Increase Indicator size to perform this Study";
 
 }  // namespace kes::studies

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/keys.h"
+#include "studies/studies.h"
 
 namespace kes::studies {
 
@@ -11,7 +12,12 @@ namespace {
 using platform::ascii::Ctrl;
 namespace mark = chart::window_mark;
 
-constexpr std::array<StudyKey, 0> kStudies{};
+// In the order of the chart screen's key table: the lower window's studies, then the upper's.
+constexpr std::array kStudies{
+    StudyKey{Ctrl('S'), DrawStochastic, mark::kLower},
+    StudyKey{Ctrl('C'), DrawMidpointRule, mark::kUpper},
+    StudyKey{Ctrl('N'), DrawOpeningReturns, mark::kUpper},
+};
 
 }  // namespace
 
