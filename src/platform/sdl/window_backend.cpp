@@ -136,12 +136,21 @@ std::optional<Key> KeyOf(SDL_Keycode key, uint16_t modifiers) {
   return std::nullopt;
 }
 
+// The length of the UTF-8 sequence that starts with `lead`; 0 for a byte that starts none.
+size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x06) return 2;
+  if ((lead >> 4) == 0x0E) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 0;
+}
+
 // The characters of UTF-8 text; a malformed byte is skipped.
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> characters;
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x06 ? 2 : (lead >> 4) == 0x0E ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = Utf8Length(lead);
     if (length == 0 || i + length > text.size()) {
       ++i;
       continue;
