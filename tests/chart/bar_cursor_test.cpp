@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "chart/cursors.h"
+#include "cursor_chart.h"
+
+namespace kes::chart {
+namespace {
+
+using test::ChartFixture;
+using test::Joined;
+using test::RowsOf;
+using test::Span;
+
+constexpr uint8_t kGreen = 2;
+
+// The cursor line of a normal chart: the price chart, the upper and the lower window.
+const std::vector<int> kNormalLine = Joined({Span(1, 202), Span(236, 284), Span(300, 347)});
+
+int CursorColumn(const ChartFixture& f) { return static_cast<int>(std::nearbyint(f.chart.bar_cursor.x)); }
+
+std::string Times(int n, const std::string& key) {
+  std::string keys;
+  for (int k = 0; k < n; ++k) keys += key;
+  return keys;
+}
+
+struct FirstMoveCase {
+  const char* key;
+  int bar;
+  int bells;
+};
+
+TEST(BarCursor, FirstMoveAfterADrawingWrapsOrStepsAndErasesNothing) {
+  for (const FirstMoveCase& c : {FirstMoveCase{"{Right}", 1, 1}, FirstMoveCase{"{Left}", test::kCursorBars - 1, 0}}) {
+    SCOPED_TRACE(c.key);
+    ChartFixture f;
+    test::SetDrawnChart(f, chart_type::kCandlebar);
+    const int last_bar_x = CursorColumn(f);
+    f.Press(c.key);
+    EXPECT_EQ(f.chart.bar_cursor.bar_number, c.bar);
+    EXPECT_EQ(f.run.backend.bells(), c.bells);
+    EXPECT_TRUE(RowsOf(f.run.screen(), last_bar_x, kGreen).empty());
+    EXPECT_EQ(RowsOf(f.run.screen(), CursorColumn(f), kGreen), kNormalLine);
+    EXPECT_FLOAT_EQ(f.chart.bar_cursor.tool_x, f.chart.bar_cursor.x);
+  }
+}
+
+TEST(BarCursor, EveryMoveAsksForTheReadout) {
+  ChartFixture f;
+  test::SetDrawnChart(f, chart_type::kCandlebar);
+  MoveBarCursor(f.chart, -1, 1);
+  EXPECT_EQ(f.chart.loop.readout_request, 1);
+}
+
+struct LargeStepCase {
+  std::string to_start;  // keys that bring the cursor to its starting bar
+  const char* key;
+  int bar;
+  int bells;  // during the large step
+};
+
+TEST(BarCursor, TwentyStepsTestEveryStepForTheWrap) {
+  const LargeStepCase cases[] = {
+      {Times(5, "{Left}"), "{^Right}", 15, 1},
+      {"{Right}" + Times(4, "{Right}"), "{^Left}", test::kCursorBars - 15, 1},
+      {"{Right}", "{^Right}", 21, 0},
+      {Times(30, "{Left}"), "{^Left}", test::kCursorBars - 50, 0},
+  };
+  for (const LargeStepCase& c : cases) {
+    SCOPED_TRACE(c.to_start + c.key);
+    ChartFixture f;
+    test::SetDrawnChart(f, chart_type::kCandlebar);
+    f.Press(c.to_start);
+    const int bells = f.run.backend.bells();
+    f.Press(c.key);
+    EXPECT_EQ(f.chart.bar_cursor.bar_number, c.bar);
+    EXPECT_EQ(f.run.backend.bells() - bells, c.bells);
+    EXPECT_EQ(RowsOf(f.run.screen(), CursorColumn(f), kGreen), kNormalLine);
+  }
+}
+
+// What a study does to the bar cursor when it is drawn into a window: it
+// clears the window, wiping the line there, and draws its own picture.
+void DrawStudyInto(ChartFixture& f, int16_t mark, int x) {
+  const Layout& l = f.chart.layout;
+  platform::Screen& screen = f.run.screen();
+  if (mark & window_mark::kLower) {
+    screen.FillRect(0, static_cast<int>(l.LowerTopY), 639, static_cast<int>(l.LowerBottomY), 0);
+    screen.FillRect(x - 2, 320, x + 2, 320, 15);
+  }
+  if (mark & window_mark::kUpper) {
+    screen.FillRect(0, static_cast<int>(l.UpperTopY), 639, static_cast<int>(l.UpperBottomY), 0);
+    screen.FillRect(x - 2, 260, x + 2, 260, 15);
+  }
+  f.chart.loop.window_marks |= mark;
+}
+
+TEST(BarCursor, MoveLeavesTheLineAloneInWindowsAStudyHasDrawnInto) {
+  for (const int16_t mark : {window_mark::kLower, window_mark::kUpper, window_mark::kBoth}) {
+    SCOPED_TRACE(mark);
+    ChartFixture f;
+    test::SetDrawnChart(f, chart_type::kCandlebar);
+    f.Press("{Right}");
+    const int old_x = CursorColumn(f);
+    DrawStudyInto(f, mark, old_x);
+    const std::vector<int> study_rows = RowsOf(f.run.screen(), old_x, 15);
+    f.Press("{Right}");
+    EXPECT_TRUE(RowsOf(f.run.screen(), old_x, kGreen).empty());
+    EXPECT_EQ(RowsOf(f.run.screen(), old_x, 15), study_rows);
+    EXPECT_EQ(RowsOf(f.run.screen(), CursorColumn(f), kGreen), kNormalLine);
+    EXPECT_EQ(f.chart.loop.window_marks, 0);
+  }
+}
+
+struct ChartTypeCase {
+  int16_t type;
+  std::vector<int> line;
+};
+
+TEST(BarCursor, FullScreenChartsHaveTheLineInThePriceChartOnly) {
+  const ChartTypeCase cases[] = {
+      {chart_type::kCandlebar, kNormalLine},
+      {chart_type::kBar, kNormalLine},
+      {chart_type::kFullScreenCandle, Span(1, 306)},
+      {chart_type::kFullScreenBar, Span(1, 306)},
+  };
+  for (const ChartTypeCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    ChartFixture f;
+    test::SetDrawnChart(f, c.type);
+    f.Press("{Left}{Left}");
+    EXPECT_EQ(RowsOf(f.run.screen(), CursorColumn(f), kGreen), c.line);
+  }
+}
+
+// Boxes of widths 4, 6, 3 and 8 stand at x 1..4, 6..11, 13..15 and 17..24;
+// the cursor starts at 20 on the last box, and at 578 (4 bars of 144.5
+// pixels) in the study windows.
+struct BoxCase {
+  const char* keys;
+  int box;
+  int price_x;   // the price chart line
+  int window_x;  // the study window lines
+  int bells;
+};
+
+TEST(BarCursor, EquivolumeChartsStepFromBoxCentreToBoxCentre) {
+  const BoxCase cases[] = {
+      {"{Left}", 3, 14, 434, 0},         // 20 - 4 - 1.5 - 1 = 13.5; 433.5 rounds to even
+      {"{Right}", 1, 3, 144, 1},         // 4 / 2 + 1; 144.5 rounds to even
+      {"{Right}{Right}", 2, 9, 289, 1},  // 3 + 2 + 3 + 1
+      {"{Right}{Left}", 4, 20, 578, 2},
+  };
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ChartFixture f;
+    test::SetDrawnEquivolume(f, {4, 6, 3, 8});
+    f.Press(c.keys);
+    EXPECT_EQ(f.chart.bar_cursor.bar_number, c.box);
+    EXPECT_EQ(f.run.backend.bells(), c.bells);
+    EXPECT_EQ(RowsOf(f.run.screen(), c.price_x, kGreen), Span(1, 202));
+    EXPECT_EQ(RowsOf(f.run.screen(), c.window_x, kGreen), Joined({Span(236, 284), Span(300, 347)}));
+  }
+}
+
+}  // namespace
+}  // namespace kes::chart
