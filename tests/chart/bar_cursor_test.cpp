@@ -82,35 +82,52 @@ TEST(BarCursor, TwentyStepsTestEveryStepForTheWrap) {
   }
 }
 
-// What a study does to the bar cursor when it is drawn into a window: it
-// clears the window, wiping the line there, and draws its own picture.
-void DrawStudyInto(ChartFixture& f, int16_t mark, int x) {
-  const Layout& l = f.chart.layout;
-  platform::Screen& screen = f.run.screen();
-  if (mark & window_mark::kLower) {
-    screen.FillRect(0, static_cast<int>(l.LowerTopY), 639, static_cast<int>(l.LowerBottomY), 0);
-    screen.FillRect(x - 2, 320, x + 2, 320, 15);
-  }
-  if (mark & window_mark::kUpper) {
-    screen.FillRect(0, static_cast<int>(l.UpperTopY), 639, static_cast<int>(l.UpperBottomY), 0);
-    screen.FillRect(x - 2, 260, x + 2, 260, 15);
-  }
-  f.chart.loop.window_marks |= mark;
-}
+struct StudyCase {
+  const char* keys;
+  int16_t marks;
+};
 
+// A study clears its window, wiping the cursor line there, and draws over it;
+// the next move erases the line only where it still stands.
 TEST(BarCursor, MoveLeavesTheLineAloneInWindowsAStudyHasDrawnInto) {
-  for (const int16_t mark : {window_mark::kLower, window_mark::kUpper, window_mark::kBoth}) {
-    SCOPED_TRACE(mark);
+  const StudyCase cases[] = {
+      {"^S", window_mark::kLower},
+      {"^C", window_mark::kUpper},
+      {"^S^C", window_mark::kBoth},
+  };
+  const std::vector<int> price_rows = Span(1, 202);
+  const std::vector<int> upper_rows = Span(236, 284);
+  const std::vector<int> lower_rows = Span(300, 347);
+  for (const StudyCase& c : cases) {
+    SCOPED_TRACE(c.keys);
     ChartFixture f;
     test::SetDrawnChart(f, chart_type::kCandlebar);
-    f.Press("{Right}");
+    f.Press("{Left}");
+    f.Press(c.keys);
+    EXPECT_EQ(f.chart.loop.window_marks, c.marks);
     const int old_x = CursorColumn(f);
-    DrawStudyInto(f, mark, old_x);
-    const std::vector<int> study_rows = RowsOf(f.run.screen(), old_x, 15);
-    f.Press("{Right}");
-    EXPECT_TRUE(RowsOf(f.run.screen(), old_x, kGreen).empty());
-    EXPECT_EQ(RowsOf(f.run.screen(), old_x, 15), study_rows);
-    EXPECT_EQ(RowsOf(f.run.screen(), CursorColumn(f), kGreen), kNormalLine);
+    const platform::Screen& s = f.run.screen();
+    const std::vector<uint8_t> before = test::Pixels(s);
+    const auto column_before = [&](int x) {
+      std::vector<uint8_t> column;
+      for (int y = 0; y < platform::Screen::kHeight; ++y) column.push_back(before[y * platform::Screen::kWidth + x]);
+      return column;
+    };
+    const auto xor_green = [](std::vector<uint8_t>& column, const std::vector<int>& rows) {
+      for (const int y : rows) column[y] ^= kGreen;
+    };
+    std::vector<uint8_t> old_column = column_before(old_x);
+    xor_green(old_column, price_rows);
+    if (!(c.marks & window_mark::kUpper)) xor_green(old_column, upper_rows);
+    if (!(c.marks & window_mark::kLower)) xor_green(old_column, lower_rows);
+    f.Press("{Left}");
+    const int new_x = CursorColumn(f);
+    std::vector<uint8_t> new_column = column_before(new_x);
+    xor_green(new_column, kNormalLine);
+    for (int y = 0; y < platform::Screen::kHeight; ++y) {
+      EXPECT_EQ(s.pixel(old_x, y), old_column[y]) << "old line, row " << y;
+      EXPECT_EQ(s.pixel(new_x, y), new_column[y]) << "new line, row " << y;
+    }
     EXPECT_EQ(f.chart.loop.window_marks, 0);
   }
 }

@@ -140,7 +140,11 @@ TEST(Retracement, DrawsTheEndsAndThreeLevelsBetweenTwoPointsOnDifferentLevels) {
   };
   // dy = -14: the levels floor 114 - 5.348, 114 - 7 and 114 - 8.652.
   const auto levels = [](int x1, int x2) {
-    return Expected({{kY - 14, x1, x2, 7}, {kY - 9, x1, x2, 5}, {kY - 7, x1, x2, 5}, {kY - 6, x1, x2, 5}, {kY, x1, x2, 7}});
+    return Expected({{kY - 14, x1, x2, 7},
+                     {kY - 9, x1, x2, 5},
+                     {kY - 7, x1, x2, 5},
+                     {kY - 6, x1, x2, 5},
+                     {kY, x1, x2, 7}});
   };
   const Case cases[] = {
       {">>", {}},
@@ -157,16 +161,21 @@ TEST(Retracement, DrawsTheEndsAndThreeLevelsBetweenTwoPointsOnDifferentLevels) {
 
 TEST(Measure, FirstPressOfTheNextMeasurementErasesTheLastOnesLines) {
   ToolRun run("");
+  const auto measure_lines = [](std::initializer_list<int> xs) {
+    std::vector<XorSpan> lines;
+    for (const int x : xs) lines.push_back({x, 1, 203, kMagenta});
+    return Expected({}, lines);
+  };
   const int first = Floor(run.f.chart.bar_cursor.x);
   run.Press("?{Left}{Left}?", '?');
   const int second = Floor(run.f.chart.bar_cursor.x);
-  EXPECT_EQ(Differences(run.twin, run.f, kRightX), Expected({}, {{first, 1, 203, kMagenta}, {second, 1, 203, kMagenta}}));
+  EXPECT_EQ(Differences(run.twin, run.f, kRightX), measure_lines({first, second}));
   run.Press("{Left}?", '?');
   const int third = Floor(run.f.chart.bar_cursor.x);
-  EXPECT_EQ(Differences(run.twin, run.f, kRightX), Expected({}, {{third, 1, 203, kMagenta}}));
+  EXPECT_EQ(Differences(run.twin, run.f, kRightX), measure_lines({third}));
   run.Press("{Left}?", '?');
   const int fourth = Floor(run.f.chart.bar_cursor.x);
-  EXPECT_EQ(Differences(run.twin, run.f, kRightX), Expected({}, {{fourth, 1, 203, kMagenta}, {third, 1, 203, kMagenta}}));
+  EXPECT_EQ(Differences(run.twin, run.f, kRightX), measure_lines({third, fourth}));
 }
 
 TEST(Measure, WritesTheChangeInPointsAndInPercentOfTheFirstClose) {
