@@ -1,0 +1,23 @@
+#include "chart/dialogue_answers.h"
+
+#include <string>
+
+#include "shared/rounding.h"
+#include "shared/text_items.h"
+
+namespace kes::chart {
+
+double ReadWholeNumber(Chart& chart, std::string_view prompt) {
+  const std::string answer = chart.console.InputLine(prompt);
+  return RoundEven(Val(answer));
+}
+
+void ShowWorking(Chart& chart) {
+  platform::Graphics& g = chart.console.graphics();
+  g.SetColour(12);
+  g.Locate(chart.layout.ChartBottomRow - 3, 20);
+  g.Print("  ** WORKING **  ");
+  g.SetColour(15);
+}
+
+}  // namespace kes::chart
