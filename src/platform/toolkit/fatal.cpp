@@ -1,0 +1,17 @@
+#include "platform/toolkit/fatal.h"
+
+#include "platform/control.h"
+#include "platform/toolkit/text_cells.h"
+
+namespace kes::toolkit {
+
+void EndWithToolkitFault(platform::Screen& screen, std::string_view message) {
+  constexpr Colours kPlain{7, 0};
+  screen.overlay().pointer_visible = false;
+  screen.overlay().caret_visible = false;
+  FillBlank(screen, {1, 1, screen.rows(), platform::Screen::kColumns}, kPlain);
+  WriteText(screen, 1, 1, message, kPlain);
+  platform::EndProgram();
+}
+
+}  // namespace kes::toolkit
