@@ -81,7 +81,8 @@ void RunReader(Reader reader, const FuzzInput& input, const FileChooser& choose)
   } catch (const platform::ControlTransfer&) {
     return;
   }
-  if (series.Count < 0 || series.Count > chart::kMaxBars || (load_failed != 0 && load_failed != 1)) std::abort();
+  const bool count_in_range = series.Count >= (load_failed == 0 ? 1 : 0) && series.Count <= chart::kMaxBars;
+  if (!count_in_range || (load_failed != 0 && load_failed != 1)) std::abort();
 }
 
 }  // namespace kes::fuzz

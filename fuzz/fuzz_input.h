@@ -39,8 +39,8 @@ using Reader = void (*)(const data::LoadEnvironment&, data::LoadState&, const da
 
 // Runs the reader on a fresh headless console. The failures the chart program
 // handles (numbered errors, the program ending, the key script running out)
-// end the run; a series left with a count outside 0..400 or a load flag other
-// than 0 and 1 stops the process.
+// end the run. A load flag other than 0 and 1, a count above 400 or below 0,
+// or a load that did not fail without a single bar stops the process.
 void RunReader(Reader reader, const FuzzInput& input, const FileChooser& choose);
 
 }  // namespace kes::fuzz

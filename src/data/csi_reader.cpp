@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <utility>
 
 #include "data/metastock_reader.h"
 #include "shared/errors.h"
@@ -52,9 +51,7 @@ struct CsiLoad {
   const FileSource& files;
 
   RecordFile Open(std::string_view directory, std::string_view file, std::size_t record_length) const {
-    std::string name = InDirectory(directory, file);
-    std::string contents = files(name);
-    return RecordFile(std::move(name), std::move(contents), record_length);
+    return OpenRecordFile(files, InDirectory(directory, file), record_length);
   }
 };
 

@@ -38,9 +38,7 @@ struct MetaStockLoad {
 
   std::string PathOf(std::string_view file) const { return InDirectory(env.settings.DataPath, file); }
   RecordFile Open(std::string_view file, std::size_t record_length) const {
-    std::string name = PathOf(file);
-    std::string contents = files(name);
-    return RecordFile(std::move(name), std::move(contents), record_length);
+    return OpenRecordFile(files, PathOf(file), record_length);
   }
 };
 

@@ -90,4 +90,9 @@ bool RecordFile::EndsInside(int64_t number) const {
   return number == int64_t{records_} + 1 && contents_.size() % record_length_ != 0;
 }
 
+RecordFile OpenRecordFile(const FileSource& files, std::string name, std::size_t record_length) {
+  std::string contents = files(name);
+  return RecordFile(std::move(name), std::move(contents), record_length);
+}
+
 }  // namespace kes::data

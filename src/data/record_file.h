@@ -4,7 +4,6 @@
 // carrying a count beyond its end is reported instead of read past.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -99,5 +98,8 @@ class RecordFile {
   std::size_t record_length_;
   int32_t records_;
 };
+
+// The whole file `name` taken from `files`, as records of `record_length` bytes.
+RecordFile OpenRecordFile(const FileSource& files, std::string name, std::size_t record_length);
 
 }  // namespace kes::data
