@@ -1,0 +1,167 @@
+// The chart program in a real window: kgraph draws a chart of real prices on
+// an Xvfb display of the test's own, xdotool types the keys of the chart
+// screen into its window, and each screenshot, read back to the 640 x 350
+// screen, must equal kshot's picture of the same keys.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/frame.h"
+#include "platform/sdl/window_backend.h"
+#include "support/temp_dir.h"
+#include "support/x_display.h"
+
+namespace kes::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::filesystem::path kKgraph = KES_KGRAPH;
+const std::filesystem::path kKshot = KES_KSHOT;
+
+// One line of the shared data (Date,Open,High,Low,Close,Volume with ISO
+// dates) in the "DC" layout of field order DCHLOVI: the yymmdd date, close,
+// high, low, the volume in the field lettered O, and zeros for V and I.
+std::string DcLine(const std::string& csv_line) {
+  std::istringstream fields(csv_line);
+  std::string date, open, high, low, close, volume;
+  for (std::string* field : {&date, &open, &high, &low, &close}) std::getline(fields, *field, ',');
+  std::getline(fields, volume);
+  if (!volume.empty() && volume.back() == '\r') volume.pop_back();
+  const std::string yymmdd = date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2);
+  return yymmdd + " " + close + " " + high + " " + low + " " + volume + " 0 0\r\n";
+}
+
+// The settings, the symbol keys (STOCK on F1) and the stock's price file in
+// the data directory DATA.
+void WriteWorkspace(const TempDir& dir) {
+  dir.Write("DCVALU", " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,DATA,,,\r\n");
+  std::string keys = "STOCK\r\n";
+  for (int i = 2; i <= 19; ++i) keys += "\r\n";
+  dir.Write("dcsymbol", keys);
+  std::ifstream csv(SharedData("stock2003.csv"));
+  std::string line, prices;
+  std::getline(csv, line);  // the heading
+  while (std::getline(csv, line)) {
+    if (!line.empty()) prices += DcLine(line);
+  }
+  ASSERT_FALSE(prices.empty()) << "no shared price data at " << SharedData("stock2003.csv");
+  dir.Write("DATA/STOCK.DC", prices);
+}
+
+// A PNG of the 640 x 350 screen as EGA palette indices (255 for any other colour).
+std::vector<uint8_t> ReadScreenPng(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file.string());
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) || image.width != 640 || image.height != 350) {
+    throw std::runtime_error("not a 640 x 350 screen: " + file.string());
+  }
+  std::vector<uint8_t> frame;
+  for (size_t i = 0; i < rgb.size(); i += 3) {
+    uint8_t index = 255;
+    for (uint8_t c = 0; c < platform::kEgaPalette.size(); ++c) {
+      const platform::Rgb& p = platform::kEgaPalette[c];
+      if (p.r == rgb[i] && p.g == rgb[i + 1] && p.b == rgb[i + 2]) index = c;
+    }
+    frame.push_back(index);
+  }
+  return frame;
+}
+
+// What kshot shows after `keys` in the workspace.
+std::vector<uint8_t> KshotFrame(const std::filesystem::path& workspace, const std::string& keys) {
+  TempDir out;
+  const std::filesystem::path png = out.path() / "shot.png";
+  const ChildSetup setup{{}, {}, out.path() / "kshot.log"};
+  const CommandResult result =
+      RunCommand({kKshot.string(), "--dir", workspace.string(), "--keys", keys, "--png", png.string()}, setup, 60s);
+  if (result.status != 0) throw std::runtime_error("kshot failed: " + out.Read("kshot.log"));
+  return ReadScreenPng(png);
+}
+
+// "" once the window shows the frame, else how it still differs after a while.
+std::string WindowDifferences(const XDisplay& display, const std::string& window, const std::vector<uint8_t>& frame) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  std::string differences;
+  do {
+    const Area where = display.Geometry(window);
+    const platform::WindowRect picture = platform::LetterboxRect(where.width, where.height);
+    const Area shown{where.x + picture.x, where.y + picture.y, picture.width, picture.height};
+    differences = DescribeDifferences(SampleScreen(display.Screenshot(), shown), frame);
+    if (differences.empty()) break;
+    std::this_thread::sleep_for(100ms);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return differences;
+}
+
+// The same presses in xdotool's names and in the key notation of kshot.
+struct Presses {
+  std::vector<std::string> xdotool;
+  std::string notation;
+};
+
+Presses Repeated(const std::string& xdotool, const std::string& notation, int times) {
+  Presses p;
+  for (int i = 0; i < times; ++i) {
+    p.xdotool.push_back(xdotool);
+    p.notation += notation;
+  }
+  return p;
+}
+
+Presses Joined(std::initializer_list<Presses> parts) {
+  Presses all;
+  for (const Presses& p : parts) {
+    all.xdotool.insert(all.xdotool.end(), p.xdotool.begin(), p.xdotool.end());
+    all.notation += p.notation;
+  }
+  return all;
+}
+
+TEST(ChartWindow, TheChartScreenInAWindowShowsWhatKshotShows) {
+  if (!XDisplay::ToolsAvailable()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
+  TempDir workspace;
+  ASSERT_NO_FATAL_FAILURE(WriteWorkspace(workspace));
+  // The bar cursor five bars back and the price cursor three steps down for
+  // the trendline's first point, fifteen bars further back and twelve steps
+  // up for its second; then the help screen, and a key that takes it away.
+  const struct {
+    const char* name;
+    Presses presses;
+  } stages[] = {
+      {"the chart as drawn", {}},
+      {"cursors moved and a trendline drawn",
+       Joined({Repeated("Left", "{Left}", 5), Repeated("Down", "{Down}", 3), Repeated("slash", "/", 1),
+               Repeated("Left", "{Left}", 15), Repeated("Up", "{Up}", 12), Repeated("slash", "/", 1)})},
+      {"the help screen", Repeated("BackSpace", "{Bksp}", 1)},
+      {"the chart back after a key", Repeated("x", "x", 1)},
+  };
+
+  XDisplay display;
+  ChildSetup setup = display.SetupFor(workspace.path());
+  setup.environment["SDL_AUDIODRIVER"] = "dummy";
+  TempDir logs;
+  setup.log = logs.path() / "kgraph.log";
+  Child kgraph({kKgraph.string()}, setup);
+  const std::string window = display.FindWindow("KESTRELLA kgraph", 10s);
+  display.Focus(window);
+
+  std::string typed;
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    if (!stage.presses.xdotool.empty()) display.PressKeys(stage.presses.xdotool);
+    typed += stage.presses.notation;
+    EXPECT_EQ(WindowDifferences(display, window, KshotFrame(workspace.path(), typed)), "") << "keys " << typed;
+  }
+  display.PressKeys({"Escape"});
+  EXPECT_EQ(kgraph.WaitFor(10s), 0) << logs.Read("kgraph.log");
+}
+
+}  // namespace
+}  // namespace kes::test
