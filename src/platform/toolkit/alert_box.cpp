@@ -72,21 +72,13 @@ int AlertBox(platform::Console& console, PrintMode style, std::string_view text,
     const WindowEvent event = RunWindow(window, Focus{.button = focus});
     int next = focus;
     switch (event.code) {
-      case WindowEventCode::ButtonPressed:
-        return event.button;
+      case WindowEventCode::ButtonPressed: return event.button;
       case WindowEventCode::Enter:
-      case WindowEventCode::Space:
-        return focus;
-      case WindowEventCode::Escape:
-        return CancelButton(labels);
-      case WindowEventCode::Tab:
-        next = focus % count + 1;
-        break;
-      case WindowEventCode::ShiftTab:
-        next = (focus + count - 2) % count + 1;
-        break;
-      default:
-        break;
+      case WindowEventCode::Space: return focus;
+      case WindowEventCode::Escape: return CancelButton(labels);
+      case WindowEventCode::Tab: next = focus % count + 1; break;
+      case WindowEventCode::ShiftTab: next = (focus + count - 2) % count + 1; break;
+      default: break;
     }
     window.SetButtonState(focus, ButtonState::Normal);
     window.SetButtonState(next, ButtonState::Default);

@@ -33,24 +33,15 @@ EditField::KeyResult EditField::HandleKey(platform::Key key) {
     return KeyResult::Edited;
   }
   switch (key.scan) {
-    case scan::kLeft:
-      SetCursor(cursor_ - 1);
-      break;
-    case scan::kRight:
-      SetCursor(cursor_ + 1);
-      break;
-    case scan::kHome:
-      SetCursor(0);
-      break;
-    case scan::kEnd:
-      SetCursor(length);
-      break;
+    case scan::kLeft: SetCursor(cursor_ - 1); break;
+    case scan::kRight: SetCursor(cursor_ + 1); break;
+    case scan::kHome: SetCursor(0); break;
+    case scan::kEnd: SetCursor(length); break;
     case scan::kDelete:
       if (cursor_ < length) text_.erase(cursor_, 1);
       SetCursor(cursor_);
       break;
-    default:
-      return KeyResult::NotMine;
+    default: return KeyResult::NotMine;
   }
   return KeyResult::Edited;
 }

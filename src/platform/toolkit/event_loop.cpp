@@ -18,17 +18,13 @@ std::optional<WindowEventCode> CodeOfKey(platform::Key key, bool typing) {
   if (key == platform::Key::Extended(platform::scan::kShiftTab)) return WindowEventCode::ShiftTab;
   if (key.extended()) return std::nullopt;
   switch (key.ch) {
-    case platform::ascii::kEnter:
-      return WindowEventCode::Enter;
-    case platform::ascii::kTab:
-      return WindowEventCode::Tab;
-    case platform::ascii::kEscape:
-      return WindowEventCode::Escape;
+    case platform::ascii::kEnter: return WindowEventCode::Enter;
+    case platform::ascii::kTab: return WindowEventCode::Tab;
+    case platform::ascii::kEscape: return WindowEventCode::Escape;
     case platform::ascii::kSpace:
       if (!typing) return WindowEventCode::Space;
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

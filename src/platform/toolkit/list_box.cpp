@@ -70,26 +70,13 @@ class ListBoxRun {
     namespace scan = platform::scan;
     if (key.extended()) {
       switch (key.scan) {
-        case scan::kUp:
-          Select(selected_ - 1);
-          break;
-        case scan::kDown:
-          Select(selected_ + 1);
-          break;
-        case scan::kPgUp:
-          Select(selected_ - visible_);
-          break;
-        case scan::kPgDn:
-          Select(selected_ + visible_);
-          break;
-        case scan::kHome:
-          Select(0);
-          break;
-        case scan::kEnd:
-          Select(count_ - 1);
-          break;
-        default:
-          break;
+        case scan::kUp: Select(selected_ - 1); break;
+        case scan::kDown: Select(selected_ + 1); break;
+        case scan::kPgUp: Select(selected_ - visible_); break;
+        case scan::kPgDn: Select(selected_ + visible_); break;
+        case scan::kHome: Select(0); break;
+        case scan::kEnd: Select(count_ - 1); break;
+        default: break;
       }
       return std::nullopt;
     }

@@ -177,9 +177,13 @@ void MenuBar::Highlight(int index) {
 }
 
 void MenuBar::MoveHighlight(int step) {
+  const int count = static_cast<int>(Items(open_menu_).size());
+  HighlightNextFrom(highlight_ >= 0 ? highlight_ : (step > 0 ? -1 : count), step);
+}
+
+void MenuBar::HighlightNextFrom(int index, int step) {
   const std::vector<int> items = Items(open_menu_);
   const int count = static_cast<int>(items.size());
-  int index = highlight_ < 0 ? (step > 0 ? -1 : count) : highlight_;
   for (int tries = 0; tries < count; ++tries) {
     index = (index + step + count) % count;
     if (Choosable(open_menu_, items[index])) {
@@ -224,12 +228,8 @@ std::optional<Key> MenuBar::ReadKey() {
       if (open_menu_ == 0) return OnClosedKey(event.key);
       OnOpenKey(event.key);
       break;
-    case InputEvent::Type::MouseDown:
-      OnPress(event.row, event.col);
-      break;
-    case InputEvent::Type::MouseUp:
-      OnRelease(event.row, event.col);
-      break;
+    case InputEvent::Type::MouseDown: OnPress(event.row, event.col); break;
+    case InputEvent::Type::MouseUp: OnRelease(event.row, event.col); break;
   }
   return std::nullopt;
 }
@@ -266,29 +266,14 @@ void MenuBar::OnOpenKey(Key key) {
   const std::vector<int> items = Items(open_menu_);
   if (key.extended()) {
     switch (key.scan) {
-      case scan::kUp:
-        MoveHighlight(-1);
-        break;
-      case scan::kDown:
-        MoveHighlight(1);
-        break;
-      case scan::kHome:
-        highlight_ = -1, MoveHighlight(1);
-        break;
-      case scan::kEnd:
-        highlight_ = -1, MoveHighlight(-1);
-        break;
-      case scan::kLeft:
-        OpenNeighbour(-1);
-        break;
-      case scan::kRight:
-        OpenNeighbour(1);
-        break;
-      case scan::F(10):
-        Close();
-        break;
-      default:
-        break;
+      case scan::kUp: MoveHighlight(-1); break;
+      case scan::kDown: MoveHighlight(1); break;
+      case scan::kHome: HighlightNextFrom(-1, 1); break;
+      case scan::kEnd: HighlightNextFrom(static_cast<int>(items.size()), -1); break;
+      case scan::kLeft: OpenNeighbour(-1); break;
+      case scan::kRight: OpenNeighbour(1); break;
+      case scan::F(10): Close(); break;
+      default: break;
     }
     return;
   }

@@ -112,6 +112,8 @@ class MenuBar {
   void Close();
   void Highlight(int index);
   void MoveHighlight(int step);
+  // Highlights the first item that can be chosen after `index` in direction `step`, wrapping round.
+  void HighlightNextFrom(int index, int step);
   void Choose(int item);
   std::optional<platform::Key> OnClosedKey(platform::Key key);
   void OnOpenKey(platform::Key key);

@@ -72,9 +72,7 @@ void Window::Print(std::string_view text, PrintMode mode) {
       PrintAt(cursor_row_, cursor_col_, text);
       cursor_col_ += length;
       break;
-    case PrintMode::Wrapped:
-      PrintWrapped(text);
-      break;
+    case PrintMode::Wrapped: PrintWrapped(text); break;
     case PrintMode::Centred:
       PrintAt(cursor_row_, std::max(1, (columns() - length) / 2 + 1), text);
       Locate(cursor_row_ + 1, 1);

@@ -148,6 +148,14 @@ TEST(MenuBar, OpenMenuShowsItsItemsInTheMenuColours) {
   EXPECT_EQ(run.Text(6, 15, 22), "\xC0" + std::string(20, '\xC4') + "\xD9");
 }
 
+TEST(MenuBar, OnlyOneItemIsHighlightedAtATime) {
+  MenuRun run("{Alt+P}{End}{Home}{Down}{Up}{Up}{Home}");
+  EXPECT_THROW(for (;;) run.bar.ReadKey(), platform::InputExhausted);
+  EXPECT_EQ(run.screen().cell(3, 3).bg, 0);
+  EXPECT_EQ(run.screen().cell(4, 3).bg, 7);
+  EXPECT_EQ(run.screen().cell(6, 3).bg, 7);
+}
+
 TEST(MenuBar, ItemTextIsCutAtThirtyAndASeparatorIsALine) {
   MenuRun run("{Alt+P}");
   EXPECT_THROW(for (;;) run.bar.ReadKey(), platform::InputExhausted);
