@@ -153,9 +153,9 @@ TEST(BarCursor, FullScreenChartsHaveTheLineInThePriceChartOnly) {
   }
 }
 
-// Boxes of widths 4, 6, 3 and 8 stand at x 1..4, 6..11, 13..15 and 17..24;
-// the cursor starts at 20 on the last box, and at 578 (4 bars of 144.5
-// pixels) in the study windows.
+// Boxes of widths 4, 6, 3 and 8 stand at x 1..4, 6..11, 13..15 and 17..24,
+// the next would start at 26; the cursor starts at 26 - 4 - 1 = 21 on the
+// last box, and at 578 (4 bars of 144.5 pixels) in the study windows.
 struct BoxCase {
   const char* keys;
   int box;
@@ -166,10 +166,10 @@ struct BoxCase {
 
 TEST(BarCursor, EquivolumeChartsStepFromBoxCentreToBoxCentre) {
   const BoxCase cases[] = {
-      {"{Left}", 3, 14, 434, 0},         // 20 - 4 - 1.5 - 1 = 13.5; 433.5 rounds to even
+      {"{Left}", 3, 14, 434, 0},         // 21 - 4 - 1.5 - 1 = 14.5 and 433.5 round to even
       {"{Right}", 1, 3, 144, 1},         // 4 / 2 + 1; 144.5 rounds to even
       {"{Right}{Right}", 2, 9, 289, 1},  // 3 + 2 + 3 + 1
-      {"{Right}{Left}", 4, 20, 578, 2},
+      {"{Right}{Left}", 4, 21, 578, 2},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -53,7 +53,7 @@ void SetDrawnEquivolume(ChartFixture& f, const std::vector<float>& widths) {
   }
   chart::BarCursor& cursor = f.chart.bar_cursor;
   f.chart.equivolume.ready = 1;
-  f.chart.equivolume.last_box_end = start - 1;
+  f.chart.equivolume.last_box_end = start;
   cursor.x = f.chart.equivolume.last_box_end - widths.back() / 2 - 1;
   cursor.window_x = f.chart.scale.ChartLeftX + n * f.chart.scale.PixelsPerBar;
   cursor.box_index = static_cast<int16_t>(n);

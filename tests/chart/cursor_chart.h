@@ -23,7 +23,8 @@ inline constexpr float kPriceHigh = 120.0f;
 void SetDrawnChart(ChartFixture& f, int16_t chart_type, float level = 100.0f);
 
 // An equivolume chart of the given box widths just drawn: boxes side by side
-// from x = 1 with a pixel between them, the bar cursor on the last box.
+// from x = 1 with a pixel between them, the right end of the last box where
+// a next box would start, the bar cursor on the last box.
 void SetDrawnEquivolume(ChartFixture& f, const std::vector<float>& widths);
 
 // The rows of column x holding `colour`, top to bottom.
