@@ -44,7 +44,7 @@ int LimitedPeriod(chart::Chart& chart) {
   return chart.series.Count;
 }
 
-double Square(float value) { return static_cast<double>(value) * value; }
+double Square(double value) { return value * value; }
 
 // Sum(p) := value(1) + ... + value(p); Sum(i) := value(i) + (Sum(i - 1) - value(i - p)).
 void RunningSum(int p, int count, const Series& value, Sums& sum) {
@@ -52,8 +52,10 @@ void RunningSum(int p, int count, const Series& value, Sums& sum) {
   for (int i = p + 1; i <= count; ++i) sum[i] = value[i] + (sum[i - 1] - value[i - p]);
 }
 
-// The same running sum over the squares of the values.
-void RunningSquares(int p, int count, const Series& value, Sums& squares) {
+// The same running sum over the squares of the values (closes, or midpoints
+// in double precision).
+template <typename Values>
+void RunningSquares(int p, int count, const Values& value, Sums& squares) {
   for (int i = 1; i <= p; ++i) squares[p] += Square(value[i]);
   for (int i = p + 1; i <= count; ++i) squares[i] = Square(value[i]) + (squares[i - 1] - Square(value[i - p]));
 }
@@ -88,17 +90,21 @@ void BandOfCloses(chart::Chart& chart, int p, const Sums& sum) {
 }
 
 // The average of the bar midpoints Low + BarRange / 2. The midpoint leaving
-// the window is taken off as its low and its half range, one after the other.
+// the window is taken off as its low and its half range, one after the other;
+// midpoints are formed in double precision, so that what leaves a window is
+// exactly what entered it and the sum does not drift from the sum of squares.
 void MidpointAverage(chart::Chart& chart) {
   const int p = LimitedPeriod(chart);
   const int count = chart.series.Count;
   const Series& low = chart.series.Low;
   const Series& range = chart.derived.BarRange;
-  Series mid{};
-  for (int i = 1; i <= count; ++i) mid[i] = low[i] + range[i] / 2.0f;
+  Sums mid{};
+  for (int i = 1; i <= count; ++i) mid[i] = low[i] + static_cast<double>(range[i]) / 2.0;
   Sums sum{};
   for (int i = 1; i <= p; ++i) sum[p] += mid[i];
-  for (int i = p + 1; i <= count; ++i) sum[i] = mid[i] + (sum[i - 1] - low[i - p] - range[i - p] / 2.0f);
+  for (int i = p + 1; i <= count; ++i) {
+    sum[i] = mid[i] + (sum[i - 1] - low[i - p] - static_cast<double>(range[i - p]) / 2.0);
+  }
   StoreAverage(chart, p, sum, p);
   Sums squares{};
   RunningSquares(p, count, mid, squares);

@@ -1,0 +1,42 @@
+// A chart with a series laid out as the price chart lays it out, for tests of
+// the studies: bar i at x = i * 578 / Count, labels at column 75.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/chart/chart_fixture.h"
+
+namespace kes::studies {
+
+struct StudyFixture : test::ChartFixture {
+  StudyFixture() = default;
+  explicit StudyFixture(int16_t indicator_rows);
+
+  // The bars, their ranges and the horizontal scale of the price chart.
+  void SetSeries(const std::vector<test::Bar>& bars);
+  // The pixel column of bar i.
+  int Column(int i) const;
+  platform::Screen& screen() { return run.screen(); }
+  // The text of a row, trailing blanks removed.
+  std::string Row(int row) const { return run.Row(row); }
+  // The first pixel row from y1 towards y2 (either direction) in column x with `colour`.
+  std::optional<int> FirstPixel(int x, int y1, int y2, uint8_t colour) const;
+};
+
+// The number of the error an action raises, or nothing.
+std::optional<int> ErrorNumber(const std::function<void()>& action);
+
+// Bars of one shape: each bar's open, high, low and close.
+std::vector<test::Bar> Bars(const std::vector<std::array<float, 4>>& ohlc);
+
+// n bars zig-zagging between 100 and 110, each 4 wide, closing near the middle.
+std::vector<test::Bar> Wave(int n);
+
+// The daily bars of the shared stock series (Date,Open,High,Low,Close,Volume).
+std::vector<test::Bar> StockBars();
+
+}  // namespace kes::studies
