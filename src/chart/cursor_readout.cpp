@@ -16,21 +16,23 @@ namespace kes::chart {
 namespace {
 
 constexpr int kFullScreenFirstRow = 40;
-const std::string kBlankRow(80, ' ');
+constexpr std::string_view kBlankRow =
+    "                                                                                ";
+static_assert(kBlankRow.size() == 80);
 
 // The moving average and its band of two standard deviations at one bar.
 struct Band {
-  float std, average, upper, lower;
+  float deviation, average, upper, lower;
 };
 
 Band BandAt(const Chart& chart, int j) {
-  const float std = chart.derived.MaBand[j];
+  const float deviation = chart.derived.MaBand[j];
   const float average = chart.derived.MaLine[j];
-  return {std, average, average + 2 * std, average - 2 * std};
+  return {deviation, average, average + 2 * deviation, average - 2 * deviation};
 }
 
 Band RoundedBand(Band band, int places) {
-  return {RoundTo(band.std, places), RoundTo(band.average, places), RoundTo(band.upper, places),
+  return {RoundTo(band.deviation, places), RoundTo(band.average, places), RoundTo(band.upper, places),
           RoundTo(band.lower, places)};
 }
 
@@ -63,7 +65,7 @@ void ShowThirtySeconds(Chart& chart, int j) {
   using studies::ThirtySecondsText;
   const PriceSeries& s = chart.series;
   const Band b = RoundedBand(BandAt(chart, j), 4);
-  const std::string line1 = "std= " + ThirtySecondsText(b.std) + " average= " + ThirtySecondsText(b.average) +
+  const std::string line1 = "std= " + ThirtySecondsText(b.deviation) + " average= " + ThirtySecondsText(b.average) +
                             " +/- 2 std= " + ThirtySecondsText(b.upper) + "  " + ThirtySecondsText(b.lower) +
                             " DATA#= " + PrintedNumber(static_cast<float>(j));
   const std::string line2 = "Day" + PrintedNumber(s.Date[j]) + "C=" + PriceIn32nds(s.Close[j]) +
@@ -80,7 +82,7 @@ void ShowDecimal(Chart& chart, int j) {
   constexpr uint16_t kCyanOnBlack = platform::ColourWord(0, 11);
   const PriceSeries& s = chart.series;
   const Band b = RoundedBand(BandAt(chart, j), 2);
-  const std::string line1 = "std=" + NumberText(b.std) + " average=" + NumberText(b.average) +
+  const std::string line1 = "std=" + NumberText(b.deviation) + " average=" + NumberText(b.average) +
                             " +/- 2 std=" + NumberText(b.upper) + NumberText(b.lower) +
                             " DATA#=" + NumberText(static_cast<float>(j));
   const std::string line2 = "Day" + NumberText(s.Date[j]) + " C=" + NumberText(s.Close[j]) +
@@ -98,7 +100,7 @@ void ShowDecimal(Chart& chart, int j) {
 void ShowFullScreenDecimal(Chart& chart, int j) {
   const PriceSeries& s = chart.series;
   const Band b = RoundedBand(BandAt(chart, j), 2);
-  const std::string line1 = "std= " + PrintedNumber(b.std) + "average= " + PrintedNumber(b.average) +
+  const std::string line1 = "std= " + PrintedNumber(b.deviation) + "average= " + PrintedNumber(b.average) +
                             "+/- 2 std= " + PrintedNumber(b.upper) + PrintedNumber(b.lower) +
                             "DATA#= " + PrintedNumber(static_cast<float>(j));
   const std::string line2 = "Day" + PrintedNumber(s.Date[j]) + "C=" + PrintedNumber(s.Close[j]) +
