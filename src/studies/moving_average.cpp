@@ -1,8 +1,9 @@
 // The chart's moving average of the period MaPeriod and the sample standard
 // deviation of the same window. Window sums are kept in double precision and
 // every result is stored in single precision. The simple and the midpoint
-// averages and every band keep running sums (one addition and one subtraction
-// per bar); the exponential type's band and the weighted type re-add each window.
+// averages and every sum of squares are running sums (one addition and one
+// subtraction per bar); the exponential and the weighted types add up each
+// window's closes afresh.
 #include "studies/moving_average.h"
 
 #include <algorithm>
