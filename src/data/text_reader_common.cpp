@@ -1,0 +1,125 @@
+#include "data/text_reader_common.h"
+
+#include <algorithm>
+
+namespace kes::data {
+
+namespace {
+
+// The column of one field order letter; letters not listed (lower case too)
+// and the time (T) and skip (Z) letters go to the scratch column.
+chart::Column ColumnOfLetter(char letter) {
+  switch (letter) {
+    case 'D': return chart::Column::Date;
+    case 'C': return chart::Column::Close;
+    case 'H': return chart::Column::High;
+    case 'L': return chart::Column::Low;
+    case 'O': return chart::Column::Open;
+    case 'V': return chart::Column::Volume;
+    case 'I': return chart::Column::OpenInterest;
+    default: return chart::Column::Scratch;
+  }
+}
+
+std::string_view Part(std::string_view text, std::size_t from, std::size_t length) {
+  return from >= text.size() ? std::string_view() : text.substr(from, length);
+}
+
+float ValueOf(std::string_view text) { return static_cast<float>(Val(text)); }
+
+constexpr char kTimeLetter = 'T';
+constexpr int kDateColumn = static_cast<int>(chart::Column::Date);
+constexpr int kScratchColumn = static_cast<int>(chart::Column::Scratch);
+
+}  // namespace
+
+FieldMap::FieldMap(std::string_view field_order)
+    : time_second_(field_order.size() >= 2 && field_order[1] == kTimeLetter) {
+  columns_.reserve(field_order.size());
+  for (char letter : field_order) columns_.push_back(static_cast<int>(ColumnOfLetter(letter)));
+}
+
+SlotRule::SlotRule(chart::PriceSeries& series, int records)
+    : series_(series), records_(records), first_kept_(std::max(1, records - (kKeptRecords - 1))) {}
+
+int SlotRule::SlotOf(int record) {
+  if (record == first_kept_) series_.ClearCells();
+  return record < first_kept_ ? 0 : record - first_kept_ + 1;
+}
+
+void SlotRule::Drop(int record) {
+  if (record == records_) last_dropped_ = true;
+}
+
+int16_t SlotRule::Count() const {
+  return static_cast<int16_t>(records_ - first_kept_ + 1 - (last_dropped_ ? 1 : 0));
+}
+
+float PreviousClose(const chart::PriceSeries& s, int n) { return n == 1 ? s.Close[1] : s.Close[n - 1]; }
+
+void MissingOpen(chart::PriceSeries& s, int n) {
+  if (s.Open[n] != 0) return;
+  s.Open[n] = PreviousClose(s, n);
+  if (n > 1) ClampOpen(s, n);
+}
+
+void CopyPreviousBar(chart::PriceSeries& s, int n) {
+  for (chart::Series* column : {&s.Close, &s.High, &s.Low, &s.Open, &s.Volume, &s.OpenInterest}) {
+    (*column)[n] = (*column)[n - 1];
+  }
+}
+
+bool Repeat(chart::PriceSeries& s, int n) {
+  if (s.Close[n] != 0 || s.High[n] != 0) return false;
+  CopyPreviousBar(s, n);
+  return true;
+}
+
+void ZeroVolume(chart::PriceSeries& s, int n) {
+  if (s.Volume[n] == 0) s.Volume[n] = 1;
+}
+
+void ZeroInterest(chart::PriceSeries& s, int n) {
+  if (s.OpenInterest[n] == 0) s.OpenInterest[n] = 1;
+}
+
+void ClampOpen(chart::PriceSeries& s, int n) {
+  if (s.Open[n] > s.High[n]) s.Open[n] = s.High[n];
+  if (s.Open[n] < s.Low[n]) s.Open[n] = s.Low[n];
+}
+
+void FlatPrice(chart::PriceSeries& s, int n) { s.High[n] = s.Low[n] = s.Open[n] = s.Close[n]; }
+
+// Month, day and year at fixed places, as in "05/03/92": a month or day of
+// one digit does not read as meant.
+float TextDate(std::string_view date_text) {
+  const float yy = ValueOf(date_text.substr(date_text.size() - std::min<std::size_t>(date_text.size(), 2)));
+  const float mm = ValueOf(Part(date_text, 0, 2));
+  const float dd = ValueOf(Part(date_text, 3, 2));
+  return yy * 10000 + mm * 100 + dd;
+}
+
+// The time rule of intraday files: with the time second in the field order,
+// a time hh:mm turns the date text mm/dd/yy into hh/mm/dd, so that the date
+// number (day, hour, minute) grows through the bars of one day.
+void ReadItemRecord(ItemReader& reader, const FieldMap& fields, bool column_zero_as_text,
+                    chart::PriceSeries& s, int n, std::string& date_text) {
+  for (int column : fields.columns()) {
+    if (column == kDateColumn) {
+      date_text = reader.ReadText();
+    } else if (column == kScratchColumn && column_zero_as_text) {
+      const std::string t = reader.ReadText();
+      if (fields.TimeSecond() && t.size() == 5 && t.find(':') != std::string::npos) {
+        date_text = t.substr(0, 2) + "/" + t.substr(3, 2) + "/" + std::string(Part(date_text, 3, 2));
+      }
+    } else {
+      s.column(column)[n] = reader.ReadSingle();
+    }
+  }
+}
+
+void ShowProgress(const TextPriceFile& file, int row, int n) {
+  ShowLoadProgress(file.env.console, row, n, file.state.series.Date[n]);
+}
+
+}  // namespace kes::data

@@ -1,0 +1,138 @@
+// The shared price histories, converted into every text layout the loader
+// reads, load the same bars: a long history its last 399, a year whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "text_price_load.h"
+
+namespace kes::data {
+namespace {
+
+// One line of "Date,Open,High,Low,Close,Volume" with an ISO date, the numbers
+// kept as their text so that every layout writes exactly the same digits.
+struct SourceBar {
+  std::string yy, mm, dd, open, high, low, close, volume;
+};
+
+std::vector<std::string> SplitAt(const std::string& line, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream in(line);
+  for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+std::vector<SourceBar> ReadSource(const std::string& name) {
+  std::ifstream in(test::SharedData(name));
+  std::string line;
+  std::getline(in, line);  // the header
+  std::vector<SourceBar> bars;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> f = SplitAt(line, ',');
+    const std::vector<std::string> date = SplitAt(f.at(0), '-');
+    bars.push_back({date.at(0).substr(2), date.at(1), date.at(2), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5)});
+  }
+  return bars;
+}
+
+float Number(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
+
+// The layouts: each writes a line of one source bar and names its settings.
+struct Layout {
+  const char* name;
+  const char* extension;
+  const char* date_format;
+  const char* field_order;
+  int header_lines;
+  std::string (*line)(const SourceBar&);
+  bool volume_in_open_field;  // "DC" number-date files: the open is lost
+};
+
+std::string SlashDate(const SourceBar& b) { return b.mm + "/" + b.dd + "/" + b.yy; }
+std::string YymmddDate(const SourceBar& b) { return b.yy + b.mm + b.dd; }
+
+const Layout kLayouts[] = {
+    {"HeaderLines", "CSV", "I", "DOHLCV", 2,
+     [](const SourceBar& b) { return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume; },
+     false},
+    {"StandardDateCommas", "TXT", "S", "DOHLCVI", 0,
+     [](const SourceBar& b) {
+       return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume + ",0";
+     },
+     false},
+    {"StandardDateBlanks", "TXT", "S", "DOHLCVI", 0,
+     [](const SourceBar& b) {
+       return SlashDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
+     },
+     false},
+    {"NumberDate", "PRN", "I", "DOHLCVI", 0,
+     [](const SourceBar& b) {
+       return YymmddDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
+     },
+     false},
+    {"NumberDateDc", "DC", "I", "DCHLOVI", 0,
+     [](const SourceBar& b) {
+       return YymmddDate(b) + " " + b.close + " " + b.high + " " + b.low + " " + b.volume + " 0 0";
+     },
+     true},
+};
+
+struct History {
+  const char* name;
+  const char* file;
+  const char* symbol;
+};
+const History kHistories[] = {{"Random5550", "random5550.csv", "RANDOM"}, {"Stock2003", "stock2003.csv", "STOCK"}};
+
+// What slot `slot` holds when it is loaded from `source` bar `k`.
+Bar Expected(const std::vector<SourceBar>& source, std::size_t k, int slot, const Bar& before, const Layout& layout) {
+  const SourceBar& b = source[k];
+  Bar bar{Number(b.yy) * 10000 + Number(b.mm) * 100 + Number(b.dd),
+          Number(b.close), Number(b.high), Number(b.low), Number(b.open), Number(b.volume), 1};
+  if (layout.volume_in_open_field) {
+    bar.Open = slot == 1 ? bar.Close : std::clamp(before.Close, bar.Low, bar.High);
+  }
+  return bar;
+}
+
+class SharedPriceData : public testing::TestWithParam<std::tuple<History, Layout, LineEnd>> {};
+
+TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
+  const auto& [history, layout, line_end] = GetParam();
+  const std::vector<SourceBar> source = ReadSource(history.file);
+  ASSERT_GT(source.size(), 200u) << history.file;
+  std::vector<std::string> lines(static_cast<std::size_t>(layout.header_lines), "Date,Open,High,Low,Close,Volume");
+  for (const SourceBar& b : source) lines.push_back(layout.line(b));
+
+  TextPriceLoad load;
+  const std::string file_name = std::string(history.symbol) + "." + layout.extension;
+  load.Write("", file_name, JoinLines(lines, line_end.text));
+  ASSERT_TRUE(load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name));
+
+  const int count = static_cast<int>(std::min<std::size_t>(source.size(), 399));
+  ASSERT_EQ(load.series.Count, count);
+  const std::size_t first = source.size() - static_cast<std::size_t>(count);
+  Bar before;
+  for (int slot = 1; slot <= count; ++slot) {
+    const Bar expected = Expected(source, first + static_cast<std::size_t>(slot) - 1, slot, before, layout);
+    ASSERT_EQ(BarAt(load.series, slot), expected) << "slot " << slot;
+    before = expected;
+  }
+  EXPECT_EQ(BarAt(load.series, 400), Bar{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, SharedPriceData,
+                         testing::Combine(testing::ValuesIn(kHistories), testing::ValuesIn(kLayouts),
+                                          testing::ValuesIn(kLineEnds)),
+                         [](const testing::TestParamInfo<std::tuple<History, Layout, LineEnd>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
+                                  "_" + std::get<2>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace kes::data
