@@ -160,8 +160,12 @@ void ReadNumberDateFile(const TextPriceFile& file) {
   SlotRule slots(s, file.LineCount);
   for (int i = 1; i <= file.LineCount; ++i) {
     const int n = slots.SlotOf(i);
+    if (n == 0) {
+      // A discarded record only has to be passed over, number by number.
+      for (std::size_t k = 0; k < file.fields.columns().size(); ++k) reader.SkipNumber();
+      continue;
+    }
     for (int column : file.fields.columns()) s.column(column)[n] = reader.ReadSingle();
-    if (n == 0) continue;
     if (ApplySymbolRule(symbol, s, n)) {
       ShowProgress(file, file.env.ChartBottomRow + 1, n);
     } else {

@@ -53,7 +53,7 @@ double Val(std::string_view text) {
 
 int CountLineEnds(std::string_view text) {
   int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size() && text[i] != kEndOfFileMark; ++i) {
     if (text[i] == '\n') {
       ++count;
     } else if (text[i] == '\r') {
@@ -129,7 +129,9 @@ std::string ItemReader::ReadText() {
   return item;
 }
 
-double ItemReader::ReadNumber() {
+double ItemReader::ReadNumber() { return Val(NextNumberItem()); }
+
+std::string_view ItemReader::NextNumberItem() {
   while (!AtEnd() && (IsBlank(text_[pos_]) || AtLineEnd())) {
     if (AtLineEnd()) {
       SkipLineEnd();
@@ -140,9 +142,9 @@ double ItemReader::ReadNumber() {
   RequireMore();
   const std::size_t start = pos_;
   while (!AtEnd() && text_[pos_] != ',' && !IsBlank(text_[pos_]) && !AtLineEnd()) ++pos_;
-  const double value = Val(text_.substr(start, pos_ - start));
+  const std::string_view item = text_.substr(start, pos_ - start);
   SkipSeparatorAfterItem();
-  return value;
+  return item;
 }
 
 }  // namespace kes

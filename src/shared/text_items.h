@@ -15,7 +15,8 @@ namespace kes {
 double Val(std::string_view text);
 
 // The number of lines of a text: CR LF, LF alone and CR alone each end one
-// line, so a file written with Linux line ends counts like its DOS twin.
+// line, so a file written with Linux line ends counts like its DOS twin. The
+// DOS end-of-text byte (Ctrl+Z) ends the text, as it ends ItemReader's.
 int CountLineEnds(std::string_view text);
 
 // Sequential reading of a text file as comma- or line-separated items.
@@ -37,6 +38,8 @@ class ItemReader {
   std::string ReadText();
   double ReadNumber();
   float ReadSingle() { return static_cast<float>(ReadNumber()); }
+  // Passes over a number item as ReadNumber would, without converting it.
+  void SkipNumber() { NextNumberItem(); }
 
   // Back to the first character (reopening the file).
   void Rewind() { pos_ = 0; }
@@ -47,6 +50,7 @@ class ItemReader {
   void SkipBlanks();
   void SkipSeparatorAfterItem();
   void RequireMore() const;
+  std::string_view NextNumberItem();
 
   std::string_view text_;
   std::size_t pos_ = 0;

@@ -26,6 +26,7 @@ TEST(CountLineEnds, CountsEveryLineEndStyleOnce) {
   EXPECT_EQ(CountLineEnds("a\r\n\r\nb"), 2);
   EXPECT_EQ(CountLineEnds("a\n\rb"), 2);
   EXPECT_EQ(CountLineEnds("no end"), 0);
+  EXPECT_EQ(CountLineEnds("a\r\n\x1a" "b\r\n"), 1);
 }
 
 TEST(ItemReader, TextItemsEndAtCommasAndLineEnds) {
