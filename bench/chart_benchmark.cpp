@@ -1,0 +1,70 @@
+// The chart screen's costs: one whole preparation step (normalise, moving
+// average, price chart, both default studies) on 400 bars and one bar cursor
+// move, against the cost of clearing the 640 x 350 framebuffer once.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "chart/cursors.h"
+#include "chart/steps.h"
+#include "platform/console.h"
+#include "platform/headless/headless_backend.h"
+
+namespace {
+
+using namespace kes;
+
+struct BenchChart {
+  BenchChart() : console(backend, platform::Files(std::filesystem::temp_directory_path(), platform::DriveMap())),
+                 chart(console) {
+    console.graphics().SetMode(platform::ScreenMode::Graphics);
+    chart.layout.Compute();
+    chart::PriceSeries& s = chart.series;
+    s.Count = 400;
+    for (int i = 1; i <= s.Count; ++i) {
+      const float mid = 100.0f + static_cast<float>((i * 37) % 23) - 11.0f + 0.05f * static_cast<float>(i);
+      s.Date[i] = static_cast<float>(900000 + (i / 20) * 100 + i % 20 + 1);
+      s.Open[i] = mid - 0.3f;
+      s.High[i] = mid + 1.2f;
+      s.Low[i] = mid - 1.1f;
+      s.Close[i] = mid + 0.4f * static_cast<float>(i % 3 - 1);
+      s.Volume[i] = 1000.0f + static_cast<float>(i % 17) * 50.0f;
+      s.OpenInterest[i] = 500.0f;
+    }
+    chart.FileName = "BENCH.DC";
+    chart.MaPeriod = chart.settings.MovingAverage;
+  }
+
+  platform::HeadlessBackend backend{{}};
+  platform::Console console;
+  chart::Chart chart;
+};
+
+void ClearFramebuffer(benchmark::State& state) {
+  BenchChart b;
+  for (auto _ : state) {
+    b.console.screen().FillRect(0, 0, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1, 0);
+    benchmark::DoNotOptimize(b.console.screen().pixels().data());
+  }
+}
+
+void PrepareChart(benchmark::State& state) {
+  BenchChart b;
+  const chart::PriceSeries original = b.chart.series;
+  for (auto _ : state) {
+    b.chart.series = original;
+    chart::PrepareStep(b.chart);
+  }
+}
+
+void MoveBarCursor(benchmark::State& state) {
+  BenchChart b;
+  chart::PrepareStep(b.chart);
+  for (auto _ : state) chart::MoveBarCursor(b.chart, 1, 1);
+}
+
+BENCHMARK(ClearFramebuffer);
+BENCHMARK(PrepareChart);
+BENCHMARK(MoveBarCursor);
+
+}  // namespace
