@@ -125,6 +125,8 @@ Step PrepareStep(Chart& chart) {
   chart.price_cursor.visible = 0;
   chart.loop.readout_request = 0;
   chart.measure.bar2 = 0;
+  // The redraw wipes a first measure line too, so a measurement starts afresh.
+  chart.measure.presses = 0;
 
   NormaliseSeries(chart);
   PrepareVolumeData(chart);

@@ -99,6 +99,19 @@ TEST(CursorsOnAPreparedChart, RedrawForgetsTheMeasureLinesItWiped) {
   EXPECT_TRUE(RowsChangedBy(f, before, x - 6, 13).empty());
 }
 
+TEST(CursorsOnAPreparedChart, RedrawBetweenTheTwoPressesStartsTheMeasurementAfresh) {
+  ChartFixture f;
+  f.SetZigZag(100);
+  f.Prepare();
+  f.Press("?");
+  f.Prepare();  // wipes the first line
+  const int first = static_cast<int>(std::floor(f.chart.bar_cursor.x));
+  f.Press("{Left}?{Left}{Left}{Left}?");
+  const std::vector<uint8_t> before = test::Pixels(f.run.screen());
+  f.Press("{Left}?");  // a new measurement: erases the two lines it drew, nothing at the wiped one
+  EXPECT_TRUE(RowsChangedBy(f, before, first, 13).empty());
+}
+
 TEST(CursorsOnAPreparedChart, EquivolumeCursorWrapsFromTheLastBoxToTheFirst) {
   ChartFixture f;
   f.SetZigZag(100);
