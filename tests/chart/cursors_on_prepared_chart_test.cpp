@@ -106,9 +106,9 @@ TEST(CursorsOnAPreparedChart, RedrawBetweenTheTwoPressesStartsTheMeasurementAfre
   f.Press("?");
   f.Prepare();  // wipes the first line
   const int first = static_cast<int>(std::floor(f.chart.bar_cursor.x));
-  f.Press("{Left}?{Left}{Left}{Left}?");
+  f.Press("{Left}?");  // the first press of a new measurement
   const std::vector<uint8_t> before = test::Pixels(f.run.screen());
-  f.Press("{Left}?");  // a new measurement: erases the two lines it drew, nothing at the wiped one
+  f.Press("{Left}?");  // its second press: nothing is erased where the wiped line stood
   EXPECT_TRUE(RowsChangedBy(f, before, first, 13).empty());
 }
 
