@@ -9,5 +9,10 @@ namespace kes::studies {
 void DrawStochastic(chart::Chart& chart);      // lower window
 void DrawMidpointRule(chart::Chart& chart);    // upper window
 void DrawOpeningReturns(chart::Chart& chart);  // upper window
+void DrawMacd(chart::Chart& chart);            // both windows
+void DrawRsi(chart::Chart& chart);             // lower window
+void DrawRateOfChange(chart::Chart& chart);         // lower window, the loop's ROC period
+void DrawLongerRateOfChange(chart::Chart& chart);   // lower window, the period + 1 first
+void DrawShorterRateOfChange(chart::Chart& chart);  // lower window, the period - 1 first
 
 }  // namespace kes::studies

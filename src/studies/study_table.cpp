@@ -14,9 +14,14 @@ namespace mark = chart::window_mark;
 
 // In the order of the chart screen's key table: the lower window's studies, then the upper's.
 constexpr std::array kStudies{
+    StudyKey{Ctrl('I'), DrawRsi, mark::kLower},
     StudyKey{Ctrl('S'), DrawStochastic, mark::kLower},
+    StudyKey{Ctrl('O'), DrawRateOfChange, mark::kLower},
+    StudyKey{'[', DrawLongerRateOfChange, mark::kLower},
+    StudyKey{']', DrawShorterRateOfChange, mark::kLower},
     StudyKey{Ctrl('C'), DrawMidpointRule, mark::kUpper},
     StudyKey{Ctrl('N'), DrawOpeningReturns, mark::kUpper},
+    StudyKey{Ctrl('T'), DrawMacd, mark::kBoth},
 };
 
 }  // namespace

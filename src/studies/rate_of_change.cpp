@@ -1,0 +1,151 @@
+// Rate of change: every bar's midpoint divided by the midpoint p bars earlier,
+// in the lower window with a line at 100% and lines 1% above and below it.
+// The period is the chart screen loop's ROC period, kept for the run of the
+// program: Ctrl+O draws with it, [ lengthens and ] shortens it first.
+#include <algorithm>
+#include <string>
+
+#include "shared/checked_math.h"
+#include "shared/number_form.h"
+#include "shared/rounding.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+// The loop's period 0 stands for this one until a study key first uses it.
+constexpr int16_t kStartPeriod = 10;
+
+int16_t PeriodInUse(int16_t period) { return period == 0 ? kStartPeriod : period; }
+
+struct Ratios {
+  float max = 0.0f;
+  float min = 10000.0f;
+};
+
+// Slot 0 holds the last moving-average value, taken by a first bar without
+// a midpoint; every other bar without one takes the bar before it.
+void FillMidpoints(const chart::Chart& chart, chart::Series& mid) {
+  const chart::PriceSeries& s = chart.series;
+  mid[0] = chart.derived.MaLine[s.Count];
+  for (int i = 1; i <= s.Count; ++i) {
+    mid[i] = s.Low[i] + chart.derived.BarRange[i] / 2.0f;
+    if (mid[i] == 0.0f) mid[i] = mid[i - 1];
+  }
+}
+
+Ratios ComputeRatios(int count, int p, const chart::Series& mid, chart::Series& ratio) {
+  Ratios r;
+  for (int i = p + 1; i <= count; ++i) {
+    ratio[i] = Divide(mid[i], mid[i - p]);
+    if (ratio[i] > r.max) r.max = ratio[i];
+    if (ratio[i] < r.min) r.min = ratio[i];
+  }
+  return r;
+}
+
+// The 1% lines' offsets above the bottom edge: the upper one at most the
+// window height less one pixel, the lower one at least one pixel. An offset
+// further than a window height outside the window on its other side is held
+// there before it becomes a 16-bit number; the drawing limit cuts its line
+// all the same.
+struct BandOffsets {
+  int16_t upper;
+  int16_t lower;
+};
+
+int16_t HeldOffset(float offset, float height) {
+  return ToInt16(RoundEven(std::clamp(offset, -height, 2.0f * height)));
+}
+
+BandOffsets OnePercentOffsets(const chart::StudyArea& area, float min, float scale) {
+  const float height = area.BottomY - area.TopY;
+  BandOffsets b{HeldOffset((1.01f - min) * scale, height), HeldOffset((0.99f - min) * scale, height)};
+  if (b.upper >= height) b.upper = ToInt16(RoundEven(height - 1.0f));
+  if (b.lower <= 1) b.lower = 1;
+  return b;
+}
+
+void DrawReferenceLines(chart::Chart& chart, const Ratios& r, float scale) {
+  const float bottom = chart.area.BottomY;
+  const BandOffsets band = OnePercentOffsets(chart.area, r.min, scale);
+  const float left = chart.scale.ChartLeftX + 2.0f;
+  const float right = chart.scale.ChartRightX + 2.0f;
+  for (const float y : {bottom - (1.0f - r.min) * scale, bottom - band.upper, bottom - band.lower}) {
+    chart.console.graphics().Line(left, y, right, y, 7);
+  }
+}
+
+void DrawCurve(chart::Chart& chart, int p, const Ratios& r, float scale, const chart::Series& ratio) {
+  const float bottom = chart.area.BottomY;
+  const auto y = [&](int i) { return bottom - (ratio[i] - r.min) * scale; };
+  for (int i = p + 2; i <= chart.series.Count; ++i) {
+    chart.console.graphics().Line(BarPosition(chart, i - 1), y(i - 1), BarPosition(chart, i), y(i), 11);
+  }
+}
+
+// Per cent with one decimal, truncated toward zero.
+float Percent(float ratio) { return Truncate(ratio * 1000.0f) / 10.0f; }
+
+std::string WithoutLeadingBlank(const std::string& text) {
+  return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
+}
+
+void WriteTitle(chart::Chart& chart, int p, float max, float min) {
+  chart.console.graphics().SetColour(12);
+  Title(chart).Text("Rate of Change (based on").Number(static_cast<float>(p)).Text(" days)");
+  TextLine(chart, chart.area.TopRow, 35)
+      .Text("Max %=")
+      .Number(max)
+      .Text(" Min%=")
+      .Number(min)
+      .Colour(7)
+      .Text("   1% Bands")
+      .Colour(15)
+      .Text("    ROC%");
+}
+
+}  // namespace
+
+// The study draws into the lower window, the window its key marks, whichever
+// window the study before it used.
+void DrawRateOfChange(chart::Chart& chart) {
+  chart::Series mid{};
+  chart::Series ratio{};
+  OpenWindow(chart, Window::Lower, true);
+  int16_t& period = chart.loop.roc_period;
+  period = PeriodInUse(period);
+  const int p = period;
+  const int count = chart.series.Count;
+  // A period that leaves no ratio (not below Count, or below 1, which [ gives
+  // a series of one bar) is refused: no bar before the first is read.
+  if (p < 1 || p >= count) {
+    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    return;
+  }
+  FillMidpoints(chart, mid);
+  const Ratios r = ComputeRatios(count, p, mid, ratio);
+  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), r.max - r.min);
+  DrawReferenceLines(chart, r, scale);
+  DrawCurve(chart, p, r, scale, ratio);
+  const float max = Percent(r.max);
+  const float min = Percent(r.min);
+  WriteTitle(chart, p, max, min);
+  ScaleLabels(chart, WithoutLeadingBlank(NumberText(max)), "", WithoutLeadingBlank(NumberText(min)));
+}
+
+void DrawLongerRateOfChange(chart::Chart& chart) {
+  int16_t& period = chart.loop.roc_period;
+  period = static_cast<int16_t>(std::min(PeriodInUse(period) + 1, chart.series.Count - 2));
+  DrawRateOfChange(chart);
+}
+
+void DrawShorterRateOfChange(chart::Chart& chart) {
+  int16_t& period = chart.loop.roc_period;
+  period = static_cast<int16_t>(std::max(PeriodInUse(period) - 1, 2));
+  DrawRateOfChange(chart);
+}
+
+}  // namespace kes::studies

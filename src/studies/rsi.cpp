@@ -1,0 +1,141 @@
+// RSI, the relative strength index: the smoothed up-moves of the close as a
+// share of all its smoothed moves, in percent, drawn in the lower window for
+// the settings' period n and for 2n, with lines at 30% and 70% and, for each
+// period, the closes of the next bar that would bring the index to exactly
+// 70% and to exactly 30%.
+#include <cmath>
+#include <cstdint>
+
+#include "shared/checked_math.h"
+#include "shared/rounding.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+struct Pass {
+  float n;
+  uint8_t colour;
+  int title_column;
+};
+
+// Up and Moves: n times the usual smoothed averages of the gains and of the
+// absolute changes, since each bar keeps (n - 1) / n of the old sum and adds
+// its own move whole.
+struct MoveSums {
+  float up = 0.0f;
+  float moves = 0.0f;
+
+  void Add(float change) {
+    if (change > 0.0f) up = up + change;
+    moves = moves + std::fabs(change);
+  }
+  float Index() const { return Divide(up, moves) * 100.0f; }
+};
+
+float Decay(float n) { return (n - 1.0f) / n; }
+
+// The bar of the n-th change, which holds the first value.
+int FirstBar(float n) { return static_cast<int>(RoundEven(n)) + 1; }
+
+void ComputeChanges(const chart::PriceSeries& s, chart::Series& change) {
+  for (int i = 2; i <= s.Count; ++i) change[i] = s.Close[i] - s.Close[i - 1];
+}
+
+// Rsi from the bar of the n-th change to Count: the first value from the
+// plain sums of n changes, every later one from the decayed sums.
+MoveSums ComputeRsi(int count, float n, const chart::Series& change, chart::Series& rsi) {
+  const float decay = Decay(n);
+  const int first = FirstBar(n);
+  MoveSums sums;
+  for (int i = 2; i <= first; ++i) sums.Add(change[i]);
+  rsi[first] = sums.Index();
+  for (int i = first + 1; i <= count; ++i) {
+    sums.up = sums.up * decay;
+    sums.moves = sums.moves * decay;
+    sums.Add(change[i]);
+    rsi[i] = sums.Index();
+  }
+  return sums;
+}
+
+// The closes of the next bar at which the index would stand at 70% (a rise)
+// and at 30% (a fall, a negative move).
+void WriteLevels(chart::Chart& chart, const Pass& pass, const MoveSums& sums) {
+  const float decay = Decay(pass.n);
+  const float rise = ((sums.moves * decay) * 0.7f - sums.up * decay) / 0.3f;
+  const float fall = ((sums.moves * decay) * 0.3f - sums.up * decay) / 0.3f;
+  const float close = chart.series.Close[chart.series.Count];
+  TextLine(chart, chart.area.TopRow, pass.title_column)
+      .Colour(pass.colour)
+      .Text("70% =")
+      .Number(RoundTo(close + rise, 2))
+      .Text(" 30% =")
+      .Number(RoundTo(close + fall, 2));
+}
+
+void DrawCurve(chart::Chart& chart, const Pass& pass, const chart::Series& rsi) {
+  const float bottom = chart.area.BottomY;
+  const float unit = chart.layout.AreaHeight / 100.0f;
+  for (int i = FirstBar(pass.n); i <= chart.series.Count - 1; ++i) {
+    chart.console.graphics().Line(BarPosition(chart, i), bottom - rsi[i] * unit, BarPosition(chart, i + 1),
+                                  bottom - rsi[i + 1] * unit, pass.colour);
+  }
+}
+
+void WriteTitle(chart::Chart& chart, float n) {
+  Title(chart)
+      .Colour(12)
+      .Text("RSI MA= ")
+      .Colour(9)
+      .Number(n)
+      .Colour(12)
+      .Text("&")
+      .Colour(11)
+      .Number(n * 2.0f)
+      .Colour(15);
+}
+
+void DrawScale(chart::Chart& chart) {
+  const float bottom = chart.area.BottomY;
+  const float unit = chart.layout.AreaHeight / 100.0f;
+  ReferenceLine(chart, bottom - unit * 30.0f);
+  ReferenceLine(chart, bottom - unit * 70.0f);
+  const int row = chart.area.TopRow;
+  const int column = chart.scale.LabelColumn;
+  TextLine(chart, row + 2, column).Text(" 70");
+  TextLine(chart, row + 3, column).Text("RSI");
+  TextLine(chart, row + 4, column).Text(" 30");
+}
+
+}  // namespace
+
+void DrawRsi(chart::Chart& chart) {
+  chart::Series change{};
+  chart::Series rsi{};
+  OpenWindow(chart, Window::Lower, true);
+  const float n = chart.settings.RsiPeriod == 0 ? 5.0f : static_cast<float>(chart.settings.RsiPeriod);
+  WriteTitle(chart, n);
+  DrawScale(chart);
+  const int count = chart.series.Count;
+  // A period whose first value would lie past the last bar (or a negative one,
+  // which the settings editor never stores) leaves nothing to draw: the study
+  // says so instead of reading changes beyond the series. When only the second
+  // period is too long, its levels and curve are left out.
+  if (n < 1.0f || FirstBar(n) > count) {
+    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    return;
+  }
+  ComputeChanges(chart.series, change);
+  for (const Pass& pass : {Pass{n, 9, 18}, Pass{n * 2.0f, 11, 47}}) {
+    if (FirstBar(pass.n) > count) break;
+    const MoveSums sums = ComputeRsi(count, pass.n, change, rsi);
+    WriteLevels(chart, pass, sums);
+    DrawCurve(chart, pass, rsi);
+  }
+  chart.console.graphics().SetColour(15);
+}
+
+}  // namespace kes::studies
