@@ -41,16 +41,17 @@ bool Usable(const MacdPeriods& p) { return p.short_ma >= 1 && p.long_ma >= 1 && 
 float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i] - s.Low[i]) / 2.0f; }
 
 // The average of the midpoints of p bars, for bars p to Count, from a running
-// sum in double precision; the midpoint that leaves the window is taken as the
-// bar's low plus half its range.
-void AverageMidpoints(const chart::Chart& chart, int p, chart::Series& average) {
-  const chart::PriceSeries& s = chart.series;
-  const chart::Series& range = chart.derived.BarRange;
+// sum in double precision. The midpoint leaving the window is taken from the
+// bar's high and low like the one entering it, not from its range: the
+// stochastic of every redraw widens bars whose high equals their low and
+// leaves their range 0, and a sum that added one midpoint and took away
+// another would drift by the widening at every such bar.
+void AverageMidpoints(const chart::PriceSeries& s, int p, chart::Series& average) {
   double sum = 0.0;
   for (int i = 1; i <= p; ++i) sum = sum + Midpoint(s, i);
   average[p] = static_cast<float>(sum / p);
   for (int i = p + 1; i <= s.Count; ++i) {
-    sum = Midpoint(s, i) + (sum - (s.Low[i - p] + range[i - p] / 2.0f));
+    sum = Midpoint(s, i) + (sum - Midpoint(s, i - p));
     average[i] = static_cast<float>(sum / p);
   }
 }
@@ -183,8 +184,8 @@ void DrawMacd(chart::Chart& chart) {
     return;
   }
   const int count = chart.series.Count;
-  AverageMidpoints(chart, p.short_ma, short_ma);
-  AverageMidpoints(chart, p.long_ma, long_ma);
+  AverageMidpoints(chart.series, p.short_ma, short_ma);
+  AverageMidpoints(chart.series, p.long_ma, long_ma);
   const Extremes e = ComputeMacd(count, p, short_ma, long_ma, macd);
   DrawAverages(chart, p, e.price, short_ma, long_ma);
   const float macd_scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), e.difference.Reach());

@@ -170,6 +170,24 @@ TEST(Macd, NegativeSettingsAreRefusedInTheUpperWindow) {
   }
 }
 
+// Bars of closes only (high = low) are widened by the stochastic of every
+// redraw while their ranges stay 0. The running sums still hold the midpoints
+// of their windows: a straight rise keeps a constant MACD line, drawn along
+// the lower window's top edge from bar 21 to the first signal at bar 28.
+TEST(Macd, WidenedBarsLeaveTheRunningSumsExact) {
+  std::vector<std::array<float, 4>> ohlc;
+  for (int i = 1; i <= 40; ++i) {
+    const float close = 99.0f + static_cast<float>(i);
+    ohlc.push_back({close, close, close, close});
+  }
+  StudyFixture f;
+  Configure(f, Bars(ohlc), {7, 21, 7});
+  DrawStochastic(f.chart);
+  ASSERT_NE(f.chart.series.High[40], f.chart.series.Low[40]);
+  DrawMacd(f.chart);
+  for (int j = 21; j <= 27; ++j) EXPECT_EQ(f.screen().pixel(f.Column(j), 300), 11) << "bar " << j;
+}
+
 TEST(Macd, KeyDrawsBothWindowsAndLeavesTheUpperFramedInYellow) {
   StudyFixture f;
   f.SetSeries(Wave(100));
