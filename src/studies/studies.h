@@ -14,5 +14,13 @@ void DrawRsi(chart::Chart& chart);             // lower window
 void DrawRateOfChange(chart::Chart& chart);         // lower window, the loop's ROC period
 void DrawLongerRateOfChange(chart::Chart& chart);   // lower window, the period + 1 first
 void DrawShorterRateOfChange(chart::Chart& chart);  // lower window, the period - 1 first
+void DrawRangeHistogram(chart::Chart& chart);    // lower window
+void DrawRangeAroundClose(chart::Chart& chart);  // lower window
+void DrawCentredRange(chart::Chart& chart);      // upper window
+void DrawRangeAroundOpen(chart::Chart& chart);   // upper window
+void DrawOpenToClose(chart::Chart& chart);       // upper window
+void DrawPriceChange(chart::Chart& chart);       // upper window
+void DrawMidToMid(chart::Chart& chart);          // upper window
+void PrintStatistics(chart::Chart& chart);       // the printer; one line of the screen
 
 }  // namespace kes::studies

@@ -14,12 +14,20 @@ namespace mark = chart::window_mark;
 
 // In the order of the chart screen's key table: the lower window's studies, then the upper's.
 constexpr std::array kStudies{
+    StudyKey{Ctrl('F'), DrawRangeAroundClose, mark::kLower},
     StudyKey{Ctrl('I'), DrawRsi, mark::kLower},
     StudyKey{Ctrl('S'), DrawStochastic, mark::kLower},
     StudyKey{Ctrl('O'), DrawRateOfChange, mark::kLower},
     StudyKey{'[', DrawLongerRateOfChange, mark::kLower},
     StudyKey{']', DrawShorterRateOfChange, mark::kLower},
+    StudyKey{Ctrl('G'), DrawRangeHistogram, mark::kLower},
+    StudyKey{Ctrl('D'), DrawPriceChange, mark::kUpper},
+    StudyKey{Ctrl('E'), DrawCentredRange, mark::kUpper},
+    StudyKey{Ctrl('R'), DrawRangeAroundOpen, mark::kUpper},
+    StudyKey{Ctrl('Q'), DrawOpenToClose, mark::kUpper},
+    StudyKey{Ctrl('P'), PrintStatistics, mark::kUpper},
     StudyKey{Ctrl('C'), DrawMidpointRule, mark::kUpper},
+    StudyKey{Ctrl('K'), DrawMidToMid, mark::kUpper},
     StudyKey{Ctrl('N'), DrawOpeningReturns, mark::kUpper},
     StudyKey{Ctrl('T'), DrawMacd, mark::kBoth},
 };

@@ -1,0 +1,123 @@
+// Frequency histogram of daily ranges: the high-low ranges of the last 21 bars
+// sorted into five equal classes between the smallest and the largest range,
+// one red bar per class in the lower window, 20 pixels per bar counted, with
+// the counts at the left and the upper class limits at the right.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shared/number_form.h"
+#include "shared/rounding.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+constexpr int kRanges = 21;
+constexpr int kClasses = 5;
+constexpr int kRowsNeeded = 6;  // a title row, a blank row, and one row per class
+constexpr int kLastTextRow = 43;
+constexpr float kPixelsPerBar = 20.0f;
+
+struct Classes {
+  float largest = -1000.0f;
+  float smallest = 99999.0f;
+  std::array<float, kClasses + 1> limit{};    // slots 1..5
+  std::array<int16_t, kClasses + 1> tally{};  // slots 1..5
+};
+
+float Range(const chart::PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
+
+void FindExtremes(const chart::PriceSeries& s, int first, Classes& c) {
+  for (int i = first; i <= s.Count; ++i) {
+    const float r = Range(s, i);
+    if (r > c.largest) c.largest = r;
+    if (r < c.smallest) c.smallest = r;
+  }
+}
+
+// Each limit is the one before plus a fifth of the span, both kept to cents.
+void SetLimits(Classes& c) {
+  const float step = Truncate((c.largest - c.smallest) * 100.0f / 5.0f + 0.5f) / 100.0f;
+  c.limit[1] = RoundTo(c.smallest + step, 2);
+  for (int k = 2; k <= kClasses; ++k) c.limit[k] = RoundTo(c.limit[k - 1] + step, 2);
+}
+
+// A range counts in the first class whose limit it does not pass; the
+// rounding of the step can leave the largest range above the last limit, and
+// then it counts in no class.
+void CountRanges(const chart::PriceSeries& s, int first, Classes& c) {
+  for (int i = first; i <= s.Count; ++i) {
+    const float r = Range(s, i);
+    for (int k = 1; k <= kClasses; ++k) {
+      if (r <= c.limit[k]) {
+        ++c.tally[k];
+        break;
+      }
+    }
+  }
+}
+
+// The limit's number text without its leading blank, cut to five characters.
+std::string LimitText(float limit) {
+  std::string text = NumberText(limit);
+  if (text.front() == ' ') text.erase(0, 1);
+  return text.substr(0, 5);
+}
+
+void WriteTitle(chart::Chart& chart, const Classes& c) {
+  chart.console.graphics().SetColour(12);
+  Title(chart)
+      .Text("Frequency Histogram of past 21 daily ranges")
+      .Colour(3)
+      .Text("    MAX ")
+      .Number(RoundTo(c.largest, 2))
+      .Text(" MIN ")
+      .Number(RoundTo(c.smallest, 2))
+      .Colour(15);
+}
+
+// Class k stands on text row TopRow + 1 + k: its count at column 2, its limit
+// at the label column and its bar, 7 pixels high, centred on that row.
+void DrawClasses(chart::Chart& chart, const Classes& c) {
+  const chart::StudyArea& area = chart.area;
+  const float x0 = chart.scale.ChartLeftX + 38.0f;
+  for (int k = 1; k <= kClasses; ++k) {
+    const int row = area.TopRow + 1 + k;
+    TextLine(chart, row, 2).Number(c.tally[k]);
+    TextLine(chart, row, chart.scale.LabelColumn).Text(LimitText(c.limit[k]));
+  }
+  for (int k = 1; k <= kClasses; ++k) {
+    const float y = area.TopY + 8.0f * static_cast<float>(k);
+    chart.console.graphics().FillBox(x0, y - 3.0f, x0 + kPixelsPerBar * c.tally[k], y + 3.0f, 12);
+  }
+}
+
+}  // namespace
+
+void DrawRangeHistogram(chart::Chart& chart) {
+  OpenWindow(chart, Window::Lower, false);
+  const int top_row = chart.area.TopRow;
+  if (top_row + kRowsNeeded > kLastTextRow) {
+    TextLine(chart, top_row + 2, 9).Text(kIncreaseIndicatorSize);
+    return;
+  }
+  // A series of fewer than 21 bars has no 21 ranges to sort: the study
+  // refuses it rather than count slots before the first bar.
+  const chart::PriceSeries& series = chart.series;
+  if (series.Count < kRanges) {
+    TextLine(chart, top_row + 3, 5).Text(kNeedsMoreInformation);
+    return;
+  }
+  const int first = series.Count - kRanges + 1;
+  Classes classes;
+  FindExtremes(series, first, classes);
+  SetLimits(classes);
+  CountRanges(series, first, classes);
+  WriteTitle(chart, classes);
+  DrawClasses(chart, classes);
+}
+
+}  // namespace kes::studies

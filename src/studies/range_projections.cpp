@@ -1,0 +1,213 @@
+// The daily range relative to the open (upper window) and relative to the
+// close (lower window): each bar's move above and below the reference price
+// as a cyan bar up and down from the zero line, and the expected high and low
+// of the last bar from the average moves of the last n bars (n =
+// OpenCloseRangeMa). The projections stay in chart.ranges for the statistics
+// printout; the range relative to the close also averages both projections.
+#include <algorithm>
+#include <cmath>
+
+#include "shared/checked_math.h"
+#include "shared/number_form.h"
+#include "shared/rounding.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+constexpr int kNetBars = 3;
+
+// How far a bar reaches above and below its reference price.
+struct Reach {
+  float up;
+  float down;
+};
+
+using ReachOf = Reach (*)(const chart::PriceSeries& s, int i);
+
+Reach FromOpen(const chart::PriceSeries& s, int i) { return {s.High[i] - s.Open[i], s.Open[i] - s.Low[i]}; }
+Reach FromClose(const chart::PriceSeries& s, int i) { return {s.High[i] - s.Close[i], s.Close[i] - s.Low[i]}; }
+
+// OpenCloseRangeMa, or 5 when it is unset (0 or below); a period longer than
+// the series is lowered to Count, so the averages reach no bar before the first.
+int ProjectionPeriod(const chart::Chart& chart) {
+  const int n = chart.settings.OpenCloseRangeMa < 1 ? 5 : chart.settings.OpenCloseRangeMa;
+  return std::min<int>(n, chart.series.Count);
+}
+
+float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
+  float largest = 0.0f;
+  for (int i = 1; i <= s.Count; ++i) {
+    const Reach r = reach(s, i);
+    if (r.up > largest) largest = r.up;
+    if (r.down > largest) largest = r.down;
+  }
+  return largest;
+}
+
+// The net reach of the last three bars, (ups - downs) / 3, from bar 3 on, and
+// the largest of its magnitudes from bar 4 on. A series of fewer than three
+// bars sums only the bars it has.
+float ComputeNet(const chart::PriceSeries& s, chart::Series& net) {
+  float up = 0.0f;
+  float down = 0.0f;
+  for (int i = 1; i <= std::min<int>(kNetBars, s.Count); ++i) {
+    up = up + FromOpen(s, i).up;
+    down = down + FromOpen(s, i).down;
+  }
+  net[kNetBars] = (up - down) / kNetBars;
+  float largest = 0.0f;
+  for (int i = kNetBars + 1; i <= s.Count; ++i) {
+    const Reach gone = FromOpen(s, i - kNetBars);
+    up = FromOpen(s, i).up + (up - gone.up);
+    down = (FromOpen(s, i).down - gone.down) + down;
+    net[i] = (up - down) / kNetBars;
+    largest = std::max(largest, std::fabs(net[i]));
+  }
+  return largest;
+}
+
+// The bars of every day: the move up above the zero line, the move down below it.
+void DrawReaches(chart::Chart& chart, float scale, ReachOf reach) {
+  const float mid = chart.area.MidY;
+  ReferenceLine(chart, mid);
+  for (int i = 1; i <= chart.series.Count; ++i) {
+    const float x = BarPosition(chart, i);
+    const Reach r = reach(chart.series, i);
+    chart.console.graphics().Line(x, mid, x, mid - r.up * scale, 3);
+    chart.console.graphics().Line(x, mid, x, mid + r.down * scale, 3);
+  }
+}
+
+void DrawNet(chart::Chart& chart, int n, const chart::Series& net, float scale) {
+  const float mid = chart.area.MidY;
+  for (int i = n; i <= chart.series.Count - 1; ++i) {
+    chart.console.graphics().Line(BarPosition(chart, i), mid - net[i] * scale, BarPosition(chart, i + 1),
+                                  mid - net[i + 1] * scale, 14);
+  }
+}
+
+// The average moves up (positive) and down (negative) of the last n bars, to cents.
+Reach AverageMoves(const chart::PriceSeries& s, int n, ReachOf reach) {
+  float up = 0.0f;
+  float down = 0.0f;
+  for (int i = s.Count - n + 1; i <= s.Count; ++i) {
+    up = up + reach(s, i).up;
+    down = down - reach(s, i).down;
+  }
+  const float bars = static_cast<float>(n);
+  return {RoundTo(Divide(up, bars), 2), RoundTo(Divide(down, bars), 2)};
+}
+
+std::string ShortText(float value) { return NumberText(value).substr(0, 5); }
+
+void WriteLabels(chart::Chart& chart, const Reach& average, const char* reference) {
+  const int row = chart.area.TopRow;
+  const int column = chart.scale.LabelColumn;
+  TextLine(chart, row + 1, column).Text(ShortText(average.up));
+  TextLine(chart, row + 2, column).Text("relat");
+  TextLine(chart, row + 3, column).Text(reference);
+  TextLine(chart, row + 4, column).Text(ShortText(average.down));
+}
+
+// The close study averages its projections with those of the open study,
+// when both exist.
+void AverageProjections(chart::RangeProjections& p) {
+  p.AvgHigh = 0.0f;
+  p.AvgLow = 0.0f;
+  if (p.OpenHigh != 0.0f && p.CloseHigh != 0.0f) {
+    p.AvgHigh = (p.OpenHigh + p.CloseHigh) / 2.0f;
+    p.AvgLow = (p.OpenLow + p.CloseLow) / 2.0f;
+  }
+}
+
+}  // namespace
+
+// Both studies run with MaPeriod set to their own period and put the chart's
+// back when they end; a division by zero on the way leaves the study's period
+// in force until the next load or change of the period.
+void DrawRangeAroundOpen(chart::Chart& chart) {
+  chart::Series net{};
+  const int16_t kept_period = chart.MaPeriod;
+  const int n = ProjectionPeriod(chart);
+  chart.MaPeriod = static_cast<int16_t>(n);
+  OpenWindow(chart, Window::Upper, true);
+  Title(chart)
+      .Colour(12)
+      .Text("Plots Daily Range Relative to Opening Price - stats based on MA= ")
+      .Number(static_cast<float>(n))
+      .Colour(15);
+
+  const chart::PriceSeries& s = chart.series;
+  const float largest = LargestReach(s, FromOpen);
+  const float net_largest = ComputeNet(s, net);
+  const float half = chart.layout.AreaHalfHeight;
+  const float scale = Divide(half, largest);
+  const float net_scale = Divide(half, net_largest);
+  DrawReaches(chart, scale, FromOpen);
+  DrawNet(chart, n, net, net_scale);
+
+  const Reach average = AverageMoves(s, n, FromOpen);
+  chart::RangeProjections& p = chart.ranges;
+  p.OpenHigh = s.Open[s.Count] + average.up;
+  p.OpenLow = s.Open[s.Count] + average.down;
+  chart.console.graphics().SetColour(12);
+  TextLine(chart, chart.area.TopRow - 1, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  TextLine(chart, chart.area.TopRow - 1, 1)
+      .Text("Expected Range Based on Opening: H=")
+      .Number(p.OpenHigh)
+      .Text(" L=")
+      .Number(p.OpenLow)
+      .Colour(15);
+  WriteLabels(chart, average, "open");
+  chart.MaPeriod = kept_period;
+}
+
+// The projection starts from the previous bar's close (slot 0, which is 0,
+// for a single bar).
+void DrawRangeAroundClose(chart::Chart& chart) {
+  const int16_t kept_period = chart.MaPeriod;
+  const int n = ProjectionPeriod(chart);
+  chart.MaPeriod = static_cast<int16_t>(n);
+  OpenWindow(chart, Window::Lower, true);
+  // The title row lies above the cleared band and is written over as it stands.
+  TextLine(chart, chart.area.TopRow, 1)
+      .Colour(12)
+      .Text("Plots Daily Range Relative to Closing Price - stats based on MA= ")
+      .Number(static_cast<float>(n))
+      .Colour(15);
+
+  const chart::PriceSeries& s = chart.series;
+  const float largest = LargestReach(s, FromClose);
+  if (chart.quality.ScarceRangeData == 1) {
+    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    chart.MaPeriod = kept_period;
+    return;
+  }
+  DrawReaches(chart, Divide(static_cast<float>(chart.layout.AreaHalfHeight), largest), FromClose);
+
+  const Reach average = AverageMoves(s, n, FromClose);
+  chart::RangeProjections& p = chart.ranges;
+  p.CloseHigh = s.Close[s.Count - 1] + average.up;
+  p.CloseLow = s.Close[s.Count - 1] + average.down;
+  AverageProjections(p);
+  const int row = chart.layout.ChartBottomRow;
+  chart.console.graphics().SetColour(12);
+  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  TextLine(chart, row, 1)
+      .Text("Range Based on Close: H/L=")
+      .Number(p.CloseHigh)
+      .Text("/")
+      .Number(p.CloseLow)
+      .Text(" Avg H/L=")
+      .Number(p.AvgHigh)
+      .Text("/")
+      .Number(p.AvgLow)
+      .Colour(15);
+  WriteLabels(chart, average, "close");
+  chart.MaPeriod = kept_period;
+}
+
+}  // namespace kes::studies

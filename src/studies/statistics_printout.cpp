@@ -1,0 +1,70 @@
+// The statistics printout: the last bar's prices and midpoint, the chart's
+// moving average with its bands at one and two standard deviations and, once
+// the daily range studies have made them, the projected highs and lows, sent
+// to the printer. A printer that does not take a line raises its device error
+// at that line; the lines before it stay printed.
+#include <cstdio>
+#include <string>
+
+#include "platform/printer.h"
+#include "shared/number_form.h"
+#include "shared/rounding.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+constexpr int kPictureWidth = 11;
+
+// The numeric picture "########.##": two decimals, right-aligned in 11
+// characters, a minus sign taking a digit's place; a number too wide for it
+// is printed whole after "%".
+std::string Picture(float value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%*.2f", kPictureWidth, static_cast<double>(value));
+  const std::string picture(text);
+  return picture.size() > kPictureWidth ? "%" + picture : picture;
+}
+
+std::string PricesLine(const chart::Chart& chart) {
+  const chart::PriceSeries& s = chart.series;
+  const int last = s.Count;
+  return chart.FileName + PrintedNumber(s.Date[last]) + "C=" + PrintedNumber(s.Close[last]) + "H=" +
+         PrintedNumber(s.High[last]) + "L=" + PrintedNumber(s.Low[last]) + "O=" + PrintedNumber(s.Open[last]) +
+         "Mid=" + PrintedNumber((s.High[last] + s.Low[last]) / 2.0f);
+}
+
+// The average A and the band B of the last bar: A - 2B, A - B, A, A + B, A + 2B, each to cents.
+std::string BandsLine(const chart::Chart& chart) {
+  const float average = chart.derived.MaLine[chart.series.Count];
+  const float band = chart.derived.MaBand[chart.series.Count];
+  std::string line;
+  for (const float deviations : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+    line += Picture(RoundTo(average + deviations * band, 2));
+  }
+  return line;
+}
+
+std::string ProjectionsLine(const chart::RangeProjections& p) {
+  return "    AH - OH / AL - OL      " + PrintedNumber(p.AvgHigh) + " - " + PrintedNumber(p.OpenHigh) + " / " +
+         PrintedNumber(p.AvgLow) + " - " + PrintedNumber(p.OpenLow);
+}
+
+}  // namespace
+
+void PrintStatistics(chart::Chart& chart) {
+  const int row = chart.layout.ChartBottomRow + 2;
+  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  TextLine(chart, row, 1).Text("Printing Statistics");
+  platform::Printer& printer = chart.console.printer();
+  printer.PrintLine(PricesLine(chart));
+  printer.PrintLine("   - 2 std    - 1 std       mean       1 std      2 std");
+  printer.PrintLine(BandsLine(chart));
+  if (chart.ranges.AvgHigh != 0.0f) printer.PrintLine(ProjectionsLine(chart.ranges));
+  printer.PrintLine("");
+  printer.EndJob();
+}
+
+}  // namespace kes::studies
