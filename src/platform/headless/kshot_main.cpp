@@ -2,12 +2,13 @@
 #include <iostream>
 
 #include "chart/chart_program.h"
+#include "menu/menu_program.h"
 #include "platform/headless/shot.h"
 
 int main(int argc, char** argv) {
   const auto options = kes::platform::ParseShotArguments(argc, argv, std::cerr);
   if (!options) return 2;
-  const kes::platform::ProgramTable programs{kes::chart::RunChartProgram, {}};
+  const kes::platform::ProgramTable programs{kes::chart::RunChartProgram, kes::menu::RunMenuProgram};
   try {
     return kes::platform::RunShot(*options, programs, std::cout, std::cerr);
   } catch (const std::exception& e) {
