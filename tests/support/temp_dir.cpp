@@ -38,7 +38,10 @@ std::string TempDir::Read(std::string_view relative) const {
 std::filesystem::path SourceFile(std::string_view relative) { return std::filesystem::path(KES_SOURCE_DIR) / relative; }
 
 std::filesystem::path SharedData(std::string_view name) {
-  return std::filesystem::path(KES_SOURCE_DIR).parent_path() / "shared" / "data" / name;
+  const std::filesystem::path source(KES_SOURCE_DIR);
+  const std::filesystem::path beside = source.parent_path() / "shared" / "data" / name;
+  if (std::filesystem::exists(beside)) return beside;
+  return source / "tests" / "fixtures" / "shared-data" / name;
 }
 
 }  // namespace kes::test

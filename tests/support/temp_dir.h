@@ -26,7 +26,8 @@ class TempDir {
 // A file of the source tree, such as "shared/data/stock2003.csv" one level up
 // from the repository or "demo/DCVALU" inside it.
 std::filesystem::path SourceFile(std::string_view relative);
-// The price data shared with the project, found beside the repository.
+// The price data shared with the project: beside the repository when it is
+// there, else the copy in tests/fixtures/shared-data.
 std::filesystem::path SharedData(std::string_view name);
 
 }  // namespace kes::test
