@@ -23,8 +23,7 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// A file of the source tree, such as "shared/data/stock2003.csv" one level up
-// from the repository or "demo/DCVALU" inside it.
+// A file of the source tree, such as "demo/DCVALU".
 std::filesystem::path SourceFile(std::string_view relative);
 // The price data shared with the project: beside the repository when it is
 // there, else the copy in tests/fixtures/shared-data.
