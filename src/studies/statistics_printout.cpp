@@ -47,6 +47,11 @@ std::string BandsLine(const chart::Chart& chart) {
   return line;
 }
 
+// The load keeps AvgHigh and AvgLow but clears CloseHigh, without which the
+// range relative to the close never makes an average: an AvgHigh beside a
+// CloseHigh of 0 belongs to an earlier series and is not printed.
+bool HasAverageProjections(const chart::RangeProjections& p) { return p.AvgHigh != 0.0f && p.CloseHigh != 0.0f; }
+
 std::string ProjectionsLine(const chart::RangeProjections& p) {
   return "    AH - OH / AL - OL      " + PrintedNumber(p.AvgHigh) + " - " + PrintedNumber(p.OpenHigh) + " / " +
          PrintedNumber(p.AvgLow) + " - " + PrintedNumber(p.OpenLow);
@@ -62,7 +67,7 @@ void PrintStatistics(chart::Chart& chart) {
   printer.PrintLine(PricesLine(chart));
   printer.PrintLine("   - 2 std    - 1 std       mean       1 std      2 std");
   printer.PrintLine(BandsLine(chart));
-  if (chart.ranges.AvgHigh != 0.0f) printer.PrintLine(ProjectionsLine(chart.ranges));
+  if (HasAverageProjections(chart.ranges)) printer.PrintLine(ProjectionsLine(chart.ranges));
   printer.PrintLine("");
   printer.EndJob();
 }

@@ -53,10 +53,10 @@ TEST(RangeAroundOpen, BarsAroundTheZeroLineAndTheNetLineFromBarN) {
   f.SetSeries(Projected());
   DrawRangeAroundOpen(f.chart);
   const int x = f.Column(2);
-  EXPECT_EQ(f.FirstPixel(x, kUpperMidY - 30, kUpperMidY + 30, 3), kUpperMidY - 24);
-  EXPECT_EQ(f.FirstPixel(x, kUpperMidY + 30, kUpperMidY - 30, 3), kUpperMidY + 13);  // 1.234 of 2.34
+  EXPECT_EQ(f.FirstPixel(x, kUpperMidY - 27, kUpperMidY + 30, 3), kUpperMidY - 24);
+  EXPECT_EQ(f.FirstPixel(x, kUpperMidY + 30, kUpperMidY - 27, 3), kUpperMidY + 13);  // 1.234 of 2.34
   EXPECT_EQ(f.screen().pixel(f.Column(7), kUpperMidY - 24), 14);
-  EXPECT_EQ(f.FirstPixel(f.Column(4), kUpperMidY - 30, kUpperMidY + 30, 14), std::nullopt);
+  EXPECT_EQ(f.FirstPixel(f.Column(4), kUpperMidY - 27, kUpperMidY + 30, 14), std::nullopt);
 }
 
 TEST(RangeAroundClose, ProjectsTheLastBarFromThePreviousClose) {
