@@ -52,9 +52,7 @@ int MidAveragePeriod(const chart::Chart& chart) {
   return std::clamp<int>(p, 1, std::max<int>(chart.series.Count, 1));
 }
 
-float Midpoint(const chart::Chart& chart, int i) {
-  return chart.derived.BarRange[i] / 2.0f + chart.series.Low[i];
-}
+float Midpoint(const chart::Chart& chart, int i) { return chart.derived.BarRange[i] / 2.0f + chart.series.Low[i]; }
 
 // Running sums of p changes from bar p on (the first change, of bar 1, is 0),
 // then each divided by p.
@@ -117,8 +115,8 @@ void DrawMidToMid(chart::Chart& chart) {
   const int p = MidAveragePeriod(chart);
   OpenWindow(chart, Window::Upper, true);
   chart.console.graphics().SetColour(12);
-  TextLine title = Title(chart).Text("Determines Mid to Mid Daily Change").Colour(14).Text(" MA=").Number(
-      static_cast<float>(p));
+  TextLine title =
+      Title(chart).Text("Determines Mid to Mid Daily Change").Colour(14).Text(" MA=").Number(static_cast<float>(p));
   for (int i = 2; i <= count; ++i) {
     change[i] = Midpoint(chart, i) - Midpoint(chart, i - 1);
     e.Take(change[i]);

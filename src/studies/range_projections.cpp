@@ -6,6 +6,7 @@
 // printout; the range relative to the close also averages both projections.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
@@ -48,8 +49,9 @@ float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
 }
 
 // The net reach of the last three bars, (ups - downs) / 3, from bar 3 on, and
-// the largest of its magnitudes from bar 4 on. A series of fewer than three
-// bars sums only the bars it has.
+// the largest of its magnitudes from bar 4 on, the net line's scale. A series
+// of fewer than three bars sums only the bars it has; up to three bars leave
+// that largest magnitude 0.
 float ComputeNet(const chart::PriceSeries& s, chart::Series& net) {
   float up = 0.0f;
   float down = 0.0f;
@@ -123,6 +125,48 @@ void AverageProjections(chart::RangeProjections& p) {
   }
 }
 
+// A row of the screen cleared in red, then written from its first column.
+TextLine RedRow(chart::Chart& chart, int row) {
+  chart.console.graphics().SetColour(12);
+  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  return TextLine(chart, row, 1);
+}
+
+// The last bar's expected high and low from its open, on the row above the window.
+void ProjectFromOpen(chart::Chart& chart, const Reach& average) {
+  chart::RangeProjections& p = chart.ranges;
+  const float open = chart.series.Open[chart.series.Count];
+  p.OpenHigh = open + average.up;
+  p.OpenLow = open + average.down;
+  RedRow(chart, chart.area.TopRow - 1)
+      .Text("Expected Range Based on Opening: H=")
+      .Number(p.OpenHigh)
+      .Text(" L=")
+      .Number(p.OpenLow)
+      .Colour(15);
+}
+
+// The last bar's expected high and low from the previous bar's close (slot 0,
+// which is 0, for a single bar), with the means of both projections, on the
+// row under the price chart.
+void ProjectFromClose(chart::Chart& chart, const Reach& average) {
+  chart::RangeProjections& p = chart.ranges;
+  const float previous_close = chart.series.Close[chart.series.Count - 1];
+  p.CloseHigh = previous_close + average.up;
+  p.CloseLow = previous_close + average.down;
+  AverageProjections(p);
+  RedRow(chart, chart.layout.ChartBottomRow)
+      .Text("Range Based on Close: H/L=")
+      .Number(p.CloseHigh)
+      .Text("/")
+      .Number(p.CloseLow)
+      .Text(" Avg H/L=")
+      .Number(p.AvgHigh)
+      .Text("/")
+      .Number(p.AvgLow)
+      .Colour(15);
+}
+
 }  // namespace
 
 // Both studies run with MaPeriod set to their own period and put the chart's
@@ -150,23 +194,11 @@ void DrawRangeAroundOpen(chart::Chart& chart) {
   DrawNet(chart, n, net, net_scale);
 
   const Reach average = AverageMoves(s, n, FromOpen);
-  chart::RangeProjections& p = chart.ranges;
-  p.OpenHigh = s.Open[s.Count] + average.up;
-  p.OpenLow = s.Open[s.Count] + average.down;
-  chart.console.graphics().SetColour(12);
-  TextLine(chart, chart.area.TopRow - 1, 1).Text(std::string(platform::Screen::kColumns, ' '));
-  TextLine(chart, chart.area.TopRow - 1, 1)
-      .Text("Expected Range Based on Opening: H=")
-      .Number(p.OpenHigh)
-      .Text(" L=")
-      .Number(p.OpenLow)
-      .Colour(15);
+  ProjectFromOpen(chart, average);
   WriteLabels(chart, average, "open");
   chart.MaPeriod = kept_period;
 }
 
-// The projection starts from the previous bar's close (slot 0, which is 0,
-// for a single bar).
 void DrawRangeAroundClose(chart::Chart& chart) {
   const int16_t kept_period = chart.MaPeriod;
   const int n = ProjectionPeriod(chart);
@@ -179,8 +211,7 @@ void DrawRangeAroundClose(chart::Chart& chart) {
       .Number(static_cast<float>(n))
       .Colour(15);
 
-  const chart::PriceSeries& s = chart.series;
-  const float largest = LargestReach(s, FromClose);
+  const float largest = LargestReach(chart.series, FromClose);
   if (chart.quality.ScarceRangeData == 1) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     chart.MaPeriod = kept_period;
@@ -188,24 +219,8 @@ void DrawRangeAroundClose(chart::Chart& chart) {
   }
   DrawReaches(chart, Divide(static_cast<float>(chart.layout.AreaHalfHeight), largest), FromClose);
 
-  const Reach average = AverageMoves(s, n, FromClose);
-  chart::RangeProjections& p = chart.ranges;
-  p.CloseHigh = s.Close[s.Count - 1] + average.up;
-  p.CloseLow = s.Close[s.Count - 1] + average.down;
-  AverageProjections(p);
-  const int row = chart.layout.ChartBottomRow;
-  chart.console.graphics().SetColour(12);
-  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
-  TextLine(chart, row, 1)
-      .Text("Range Based on Close: H/L=")
-      .Number(p.CloseHigh)
-      .Text("/")
-      .Number(p.CloseLow)
-      .Text(" Avg H/L=")
-      .Number(p.AvgHigh)
-      .Text("/")
-      .Number(p.AvgLow)
-      .Colour(15);
+  const Reach average = AverageMoves(chart.series, n, FromClose);
+  ProjectFromClose(chart, average);
   WriteLabels(chart, average, "close");
   chart.MaPeriod = kept_period;
 }

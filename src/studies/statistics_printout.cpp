@@ -5,6 +5,7 @@
 // at that line; the lines before it stay printed.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/printer.h"
 #include "shared/number_form.h"
@@ -28,12 +29,19 @@ std::string Picture(float value) {
   return picture.size() > kPictureWidth ? "%" + picture : picture;
 }
 
+// The file name, the date, and each price after its label; the numbers in
+// the short number form with their trailing blank are the only separators.
 std::string PricesLine(const chart::Chart& chart) {
   const chart::PriceSeries& s = chart.series;
   const int last = s.Count;
-  return chart.FileName + PrintedNumber(s.Date[last]) + "C=" + PrintedNumber(s.Close[last]) + "H=" +
-         PrintedNumber(s.High[last]) + "L=" + PrintedNumber(s.Low[last]) + "O=" + PrintedNumber(s.Open[last]) +
-         "Mid=" + PrintedNumber((s.High[last] + s.Low[last]) / 2.0f);
+  const std::pair<const char*, float> prices[] = {{"C=", s.Close[last]},
+                                                  {"H=", s.High[last]},
+                                                  {"L=", s.Low[last]},
+                                                  {"O=", s.Open[last]},
+                                                  {"Mid=", (s.High[last] + s.Low[last]) / 2.0f}};
+  std::string line = chart.FileName + PrintedNumber(s.Date[last]);
+  for (const auto& [label, price] : prices) line += label + PrintedNumber(price);
+  return line;
 }
 
 // The average A and the band B of the last bar: A - 2B, A - B, A, A + B, A + 2B, each to cents.

@@ -44,8 +44,8 @@ TEST(CentredRange, BarsHalfAboveAndHalfBelowTheZeroLine) {
   StudyFixture f;
   f.SetSeries(Ranges());
   DrawCentredRange(f.chart);
-  for (const Case& c : {Case{1, kMidY - 24, kMidY + 24}, Case{3, kMidY - 10, kMidY + 10},
-                        Case{2, std::nullopt, std::nullopt}}) {
+  for (const Case& c :
+       {Case{1, kMidY - 24, kMidY + 24}, Case{3, kMidY - 10, kMidY + 10}, Case{2, std::nullopt, std::nullopt}}) {
     SCOPED_TRACE(testing::Message() << "bar " << c.bar);
     const int x = f.Column(c.bar);
     EXPECT_EQ(f.FirstPixel(x, kMidY - 27, kMidY + 30, 3), c.top);

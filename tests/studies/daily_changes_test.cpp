@@ -54,8 +54,8 @@ TEST(OpenToClose, BarsFromTheSecondBarOnAndAQuarterOfTheRange) {
     const char* quarter;
   };
   const Case cases[] = {
-      {"the first bar's change of 10 is not taken", Bars({{100, 111, 99, 110}, {100, 103, 99, 102}, {102, 103, 97, 98}, {98, 100, 97, 99}}),
-       " 2"},
+      {"the first bar's change of 10 is not taken",
+       Bars({{100, 111, 99, 110}, {100, 103, 99, 102}, {102, 103, 97, 98}, {98, 100, 97, 99}}), " 2"},
       {"only falls", Bars({{100, 101, 99, 100}, {100, 101, 98, 99}, {100, 101, 96, 97}}), " 1.5"},
       {"a single bar: the scale keeps its start value", Bars({{100, 101, 99, 100}}), " 5000"},
   };
@@ -113,8 +113,8 @@ TEST(MidToMid, PeriodFromTheSettingUnsetAndLongerThanTheSeries) {
     f.SetSeries(Midpoints());
     f.chart.settings.MovingAverage = static_cast<int16_t>(setting);
     DrawMidToMid(f.chart);
-    EXPECT_EQ(f.Row(kTitleRow), std::string("Determines Mid to Mid Daily Change MA=") + shown +
-                                    " Max Change= 2 25% of Range= 1");
+    EXPECT_EQ(f.Row(kTitleRow),
+              std::string("Determines Mid to Mid Daily Change MA=") + shown + " Max Change= 2 25% of Range= 1");
   }
 }
 

@@ -105,15 +105,18 @@ TEST(RangeProjections, PeriodFromTheSettingUnsetAndLongerThanTheSeries) {
     const char* n;           // as the titles show it
     const char* close_down;  // the close study's average move down
   };
-  for (const Case& c : {Case{0, " 5", "-2.17"}, Case{-2, " 5", "-2.17"}, Case{50, " 10", "-2.2"}, Case{1, " 1", "-1.97"}}) {
+  for (const Case& c :
+       {Case{0, " 5", "-2.17"}, Case{-2, " 5", "-2.17"}, Case{50, " 10", "-2.2"}, Case{1, " 1", "-1.97"}}) {
     SCOPED_TRACE(testing::Message() << "OpenCloseRangeMa " << c.setting);
     StudyFixture f;
     f.SetSeries(Projected());
     f.chart.settings.OpenCloseRangeMa = c.setting;
     DrawRangeAroundOpen(f.chart);
     DrawRangeAroundClose(f.chart);
-    EXPECT_EQ(f.Row(kUpperTitleRow), std::string("Plots Daily Range Relative to Opening Price - stats based on MA= ") + c.n);
-    EXPECT_EQ(f.Row(kLowerTitleRow), std::string("Plots Daily Range Relative to Closing Price - stats based on MA= ") + c.n);
+    EXPECT_EQ(f.Row(kUpperTitleRow),
+              std::string("Plots Daily Range Relative to Opening Price - stats based on MA= ") + c.n);
+    EXPECT_EQ(f.Row(kLowerTitleRow),
+              std::string("Plots Daily Range Relative to Closing Price - stats based on MA= ") + c.n);
     EXPECT_EQ(f.Row(kLowerTitleRow + 4).substr(74), c.close_down);
     EXPECT_EQ(f.chart.MaPeriod, 14);
   }

@@ -45,7 +45,8 @@ TEST(StatisticsPrintout, LineOfTheBandsReadsInFiveRightAlignedFields) {
   };
   const Case cases[] = {
       {"MaLine 1234.5 and MaBand 10", 1234.5f, 10.0f, "    1214.50    1224.50    1234.50    1244.50    1254.50"},
-      {"negative values cut to cents toward zero", 1.0f, 1.117f, "      -1.22      -0.11       1.00       2.12       3.23"},
+      {"negative values cut to cents toward zero", 1.0f, 1.117f,
+       "      -1.22      -0.11       1.00       2.12       3.23"},
       {"no band", 98.765f, 0.0f, "      98.77      98.77      98.77      98.77      98.77"},
       {"too wide for the picture", 123456790.0f, 0.0f,
        "%123456792.00%123456792.00%123456792.00%123456792.00%123456792.00"},
@@ -73,7 +74,8 @@ TEST(StatisticsPrintout, WholeReportWithAndWithoutTheProjections) {
   };
   const Case cases[] = {
       {"no average projections", {101, 99, 102, 98, 0, 0}, {prices, kHeading, bands, ""}},
-      {"averages kept from an earlier series, whose load cleared the projections", {0, 0, 0, 0, 102.365f, 98.805f},
+      {"averages kept from an earlier series, whose load cleared the projections",
+       {0, 0, 0, 0, 102.365f, 98.805f},
        {prices, kHeading, bands, ""}},
       {"average projections",
        {102.34f, 98.78f, 102.39f, 98.83f, 102.365f, 98.805f},
