@@ -22,5 +22,12 @@ void DrawOpenToClose(chart::Chart& chart);       // upper window
 void DrawPriceChange(chart::Chart& chart);       // upper window
 void DrawMidToMid(chart::Chart& chart);          // upper window
 void PrintStatistics(chart::Chart& chart);       // the printer; one line of the screen
+void DrawBuyingPressure(chart::Chart& chart);             // lower window
+void DrawHighLowLastBuyingPressure(chart::Chart& chart);  // lower window
+void DrawTwoDayBuyingPressure(chart::Chart& chart);       // upper window
+void DrawVolumeOpenInterest(chart::Chart& chart);         // lower window
+void DrawOnBalanceVolume(chart::Chart& chart);            // lower window
+void DrawVolatility(chart::Chart& chart);                 // lower window
+void DrawUpDownVolatility(chart::Chart& chart);           // upper window
 
 }  // namespace kes::studies

@@ -14,6 +14,9 @@ namespace mark = chart::window_mark;
 
 // In the order of the chart screen's key table: the lower window's studies, then the upper's.
 constexpr std::array kStudies{
+    StudyKey{Ctrl('W'), DrawOnBalanceVolume, mark::kLower},
+    StudyKey{Ctrl('X'), DrawVolatility, mark::kLower},
+    StudyKey{Ctrl('V'), DrawVolumeOpenInterest, mark::kLower},
     StudyKey{Ctrl('F'), DrawRangeAroundClose, mark::kLower},
     StudyKey{Ctrl('I'), DrawRsi, mark::kLower},
     StudyKey{Ctrl('S'), DrawStochastic, mark::kLower},
@@ -21,7 +24,11 @@ constexpr std::array kStudies{
     StudyKey{'[', DrawLongerRateOfChange, mark::kLower},
     StudyKey{']', DrawShorterRateOfChange, mark::kLower},
     StudyKey{Ctrl('G'), DrawRangeHistogram, mark::kLower},
+    StudyKey{Ctrl('J'), DrawHighLowLastBuyingPressure, mark::kLower},
+    StudyKey{Ctrl('B'), DrawBuyingPressure, mark::kLower},
+    StudyKey{Ctrl('U'), DrawUpDownVolatility, mark::kUpper},
     StudyKey{Ctrl('D'), DrawPriceChange, mark::kUpper},
+    StudyKey{Ctrl('Z'), DrawTwoDayBuyingPressure, mark::kUpper},
     StudyKey{Ctrl('E'), DrawCentredRange, mark::kUpper},
     StudyKey{Ctrl('R'), DrawRangeAroundOpen, mark::kUpper},
     StudyKey{Ctrl('Q'), DrawOpenToClose, mark::kUpper},

@@ -1,0 +1,61 @@
+// Volume and open interest: each bar's volume as a red bar from the foot of
+// the lower window, a three-bar average of the volume in grey and the open
+// interest in green, all on one scale in which PeakVolume (the larger of the
+// two columns) about fills the window.
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+// Vma(i) for bars 3 to Count: the mean volume of bars i - 2 to i.
+chart::Series ThreeBarVolume(const chart::PriceSeries& s) {
+  chart::Series average{};
+  for (int i = 1; i <= s.Count - 2; ++i) average[i + 2] = (s.Volume[i] + s.Volume[i + 1] + s.Volume[i + 2]) / 3.0f;
+  return average;
+}
+
+// From bar 2 on: the volume bar, the average's segment into the bar (from bar
+// 4 on, so the average's line starts at bar 3) and the open interest's segment.
+// Values above the window are cut at its edge by the drawing limit.
+void DrawColumns(chart::Chart& chart, float scale, const chart::Series& average) {
+  platform::Graphics& g = chart.console.graphics();
+  const chart::PriceSeries& s = chart.series;
+  const float base = chart.area.BottomY - 1.0f;
+  for (int j = 2; j <= s.Count; ++j) {
+    const float x = BarPosition(chart, j);
+    const float before = BarPosition(chart, j - 1);
+    g.Line(x, base, x, base - s.Volume[j] * scale, 12);
+    if (j > 3) g.Line(before, base - average[j - 1] * scale, x, base - average[j] * scale, 7);
+    g.Line(before, base - s.OpenInterest[j - 1] * scale, x, base - s.OpenInterest[j] * scale, 10);
+  }
+}
+
+}  // namespace
+
+void DrawVolumeOpenInterest(chart::Chart& chart) {
+  const float scale = chart.layout.AreaHeight / (chart.quality.PeakVolume + 100.0f);
+  OpenWindow(chart, Window::Lower, true);
+  chart.console.graphics().SetColour(12);
+  TextLine title = Title(chart);
+  title.Text("Volume & Open Interest").Colour(15);
+  if (chart.quality.NoVolumeData == 1) {
+    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    return;
+  }
+  title.Colour(12)
+      .Text("  (Vol)")
+      .Colour(10)
+      .Text("  (OI)")
+      .Colour(7)
+      .Text("  (3 day MA of Vol)")
+      .Colour(11)
+      .Text(" MA Type= ")
+      .Number(static_cast<float>(chart.MaPeriod))
+      .Colour(15);
+  DrawColumns(chart, scale, ThreeBarVolume(chart.series));
+  chart.console.graphics().ResetViewport();
+}
+
+}  // namespace kes::studies
