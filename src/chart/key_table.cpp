@@ -5,6 +5,7 @@
 #include "chart/cursors.h"
 #include "chart/loop_dialogues.h"
 #include "chart/price_chart.h"
+#include "studies/every_chart_keys.h"
 
 namespace kes::chart {
 
@@ -142,7 +143,7 @@ constexpr std::array kNormalChartKeys{
 
 constexpr std::array kEveryChartKeys{
     CharacterKey{'X', TripleAverages},
-    CharacterKey{'P', NotYetAvailable},
+    CharacterKey{'P', studies::ParabolicStopKey},
     CharacterKey{ascii::kBackspace, Help},
     CharacterKey{ascii::Ctrl('A'), NotYetAvailable},
     CharacterKey{'`', ChartTypes},
@@ -152,7 +153,7 @@ constexpr std::array kEveryChartKeys{
     CharacterKey{ascii::Ctrl('\\'), DataPoints},
     CharacterKey{'?', Measure},
     CharacterKey{ascii::Ctrl('Y'), BandOverlay},
-    CharacterKey{'w', NotYetAvailable},
+    CharacterKey{'w', studies::WeeklyChartKey},
     CharacterKey{ascii::Ctrl('L'), NotYetAvailable},
     CharacterKey{ascii::kEscape, Quit},
 };

@@ -78,8 +78,9 @@ void DrawPriceChange(chart::Chart& chart) {
     ChangeBar(chart, i, s.Close[i] - s.Close[i - 1], scale, 12);
     ChangeBar(chart, i, s.Open[i] - s.Close[i - 1], scale, 11);
   }
-  // The title row lies above the cleared band and is written over as it stands.
-  TextLine(chart, chart.area.TopRow, 1)
+  // The title row lies above the cleared band: it is blanked first, so no
+  // piece of an earlier, longer title stays behind.
+  Title(chart)
       .Colour(12)
       .Text("Price change from:")
       .Text(" Prev Close to Close ")

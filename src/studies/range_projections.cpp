@@ -204,8 +204,9 @@ void DrawRangeAroundClose(chart::Chart& chart) {
   const int n = ProjectionPeriod(chart);
   chart.MaPeriod = static_cast<int16_t>(n);
   OpenWindow(chart, Window::Lower, true);
-  // The title row lies above the cleared band and is written over as it stands.
-  TextLine(chart, chart.area.TopRow, 1)
+  // The title row lies above the cleared band: it is blanked first, so no
+  // piece of an earlier, longer title stays behind.
+  Title(chart)
       .Colour(12)
       .Text("Plots Daily Range Relative to Closing Price - stats based on MA= ")
       .Number(static_cast<float>(n))

@@ -29,5 +29,8 @@ void DrawVolumeOpenInterest(chart::Chart& chart);         // lower window
 void DrawOnBalanceVolume(chart::Chart& chart);            // lower window
 void DrawVolatility(chart::Chart& chart);                 // lower window
 void DrawUpDownVolatility(chart::Chart& chart);           // upper window
+void DrawWeekdayCloseRanges(chart::Chart& chart);  // lower window
+void DrawWeekdayOpenRanges(chart::Chart& chart);   // upper window
+void DrawWilliamsR(chart::Chart& chart);           // lower window
 
 }  // namespace kes::studies

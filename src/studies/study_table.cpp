@@ -25,6 +25,8 @@ constexpr std::array kStudies{
     StudyKey{']', DrawShorterRateOfChange, mark::kLower},
     StudyKey{Ctrl('G'), DrawRangeHistogram, mark::kLower},
     StudyKey{Ctrl('J'), DrawHighLowLastBuyingPressure, mark::kLower},
+    StudyKey{'f', DrawWeekdayCloseRanges, mark::kLower},
+    StudyKey{'%', DrawWilliamsR, mark::kLower},
     StudyKey{Ctrl('B'), DrawBuyingPressure, mark::kLower},
     StudyKey{Ctrl('U'), DrawUpDownVolatility, mark::kUpper},
     StudyKey{Ctrl('D'), DrawPriceChange, mark::kUpper},
@@ -36,6 +38,7 @@ constexpr std::array kStudies{
     StudyKey{Ctrl('C'), DrawMidpointRule, mark::kUpper},
     StudyKey{Ctrl('K'), DrawMidToMid, mark::kUpper},
     StudyKey{Ctrl('N'), DrawOpeningReturns, mark::kUpper},
+    StudyKey{'r', DrawWeekdayOpenRanges, mark::kUpper},
     StudyKey{Ctrl('T'), DrawMacd, mark::kBoth},
 };
 

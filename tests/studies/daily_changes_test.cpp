@@ -36,12 +36,12 @@ TEST(PriceChange, GapUpReachesAboveTheFallenBackClose) {
 }
 
 // The title is written over what its row holds; its pieces in red, cyan and grey.
-TEST(PriceChange, TitleWrittenOverTheRow) {
+TEST(PriceChange, TitleRowIsBlankedBeforeTheTitle) {
   StudyFixture f;
   f.SetSeries(Gaps());
   TextLine(f.chart, kTitleRow, 75).Text("XXXXX");
   DrawPriceChange(f.chart);
-  EXPECT_EQ(f.Row(kTitleRow), "Price change from: Prev Close to Close Prev Close to Open 25% of range= 1 XXXXX");
+  EXPECT_EQ(f.Row(kTitleRow), "Price change from: Prev Close to Close Prev Close to Open 25% of range= 1");
   EXPECT_EQ(f.screen().cell(kTitleRow, 1).fg, 12);
   EXPECT_EQ(f.screen().cell(kTitleRow, 40).fg, 11);
   EXPECT_EQ(f.screen().cell(kTitleRow, 59).fg, 7);

@@ -75,6 +75,14 @@ TEST(RangeAroundClose, ProjectsTheLastBarFromThePreviousClose) {
   EXPECT_EQ(f.chart.MaPeriod, 14);
 }
 
+TEST(RangeAroundClose, TitleRowIsBlankedBeforeTheTitle) {
+  StudyFixture f;
+  f.SetSeries(Projected());
+  TextLine(f.chart, kLowerTitleRow, 70).Text("  K%  D%");  // the end of the stochastic's longer title
+  DrawRangeAroundClose(f.chart);
+  EXPECT_EQ(f.Row(kLowerTitleRow), "Plots Daily Range Relative to Closing Price - stats based on MA=  5");
+}
+
 // The close study averages its projections with the open study's once that
 // has run; the open study itself averages nothing.
 TEST(RangeProjections, AveragesNeedTheOpenStudyFirst) {

@@ -1,0 +1,158 @@
+// The parabolic stop and reverse: a stop that moves each bar toward the
+// trend's extreme price by a factor growing from 0.02 by 0.02 up to 0.2, and
+// that reverses the trend when a bar crosses it. The stops are drawn as short
+// green dashes over the price chart, tomorrow's stop on the text row beneath.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "chart/price_drawing.h"
+#include "platform/graphics.h"
+#include "shared/rounding.h"
+#include "studies/every_chart_keys.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+constexpr float kNoLowYet = 8300000.0f;
+constexpr float kFactorStep = 0.02f;
+constexpr float kMostFactor = 0.2f;
+constexpr int kOpeningBars = 4;  // the first four bars set the prices a trend must break
+constexpr uint8_t kStopColour = 10;
+constexpr int kFullScreenTextRow = 41;
+
+enum class Trend { Undecided, Rising, Falling };
+
+// Slot i: the stop in force on bar i; slot Count + 1: tomorrow's stop.
+using Stops = std::array<float, chart::kSlots + 1>;
+
+struct Parabolic {
+  Stops stop{};
+  int first_stop = 0;  // the bar on which the trend was decided; 0 while undecided
+};
+
+// A bar without a high or a low takes no part in the system.
+bool Skipped(const chart::PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
+
+struct Extremes {
+  float highest = 0.0f;
+  float lowest = kNoLowYet;
+};
+
+// The highest high and the lowest low of bars first to last, skipped bars passed over.
+Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
+  Extremes e;
+  for (int i = std::max(first, 1); i <= last; ++i) {
+    if (Skipped(s, i)) continue;
+    e.highest = std::max(e.highest, s.High[i]);
+    e.lowest = std::min(e.lowest, s.Low[i]);
+  }
+  return e;
+}
+
+class StopSystem {
+ public:
+  explicit StopSystem(const chart::PriceSeries& s)
+      : s_(s), range_(ExtremesOf(s, 1, std::min<int>(kOpeningBars, s.Count))) {}
+
+  Parabolic Run() {
+    for (int i = kOpeningBars + 1; i <= s_.Count; ++i) {
+      if (Skipped(s_, i)) {
+        // The stop in force is carried over the bar, Factor and Extreme stay.
+        out_.stop[i + 1] = out_.stop[i];
+        continue;
+      }
+      TakeExtreme(i);
+      factor_ = std::min(factor_ + kFactorStep, kMostFactor);
+      out_.stop[i + 1] = (extreme_ - out_.stop[i]) * factor_ + out_.stop[i];
+      ReverseOnCross(i);
+    }
+    return out_;
+  }
+
+ private:
+  // A new high in a rising or undecided trend, else a new low in a falling or
+  // undecided one; the first of them decides the trend, with the stop on the
+  // other side of the opening bars.
+  void TakeExtreme(int i) {
+    if (s_.High[i] > range_.highest && trend_ != Trend::Falling) {
+      range_.highest = s_.High[i];
+      extreme_ = s_.High[i];
+      if (trend_ == Trend::Undecided) Decide(i, Trend::Rising, range_.lowest);
+    } else if (trend_ != Trend::Rising && s_.Low[i] < range_.lowest) {
+      range_.lowest = s_.Low[i];
+      extreme_ = s_.Low[i];
+      if (trend_ == Trend::Undecided) Decide(i, Trend::Falling, range_.highest);
+    }
+  }
+
+  void Decide(int i, Trend trend, float stop) {
+    trend_ = trend;
+    out_.stop[i] = stop;
+    factor_ = 0.0f;
+    out_.first_stop = i;
+  }
+
+  // A bar through the stop turns the trend; the new stop stands at the far
+  // side of the last four bars.
+  void ReverseOnCross(int i) {
+    const bool down = trend_ == Trend::Rising && s_.Low[i] < out_.stop[i];
+    const bool up = !down && trend_ == Trend::Falling && s_.High[i] > out_.stop[i];
+    if (!down && !up) return;
+    range_ = ExtremesOf(s_, i - 3, i);
+    factor_ = 0.0f;
+    out_.stop[i + 1] = down ? range_.highest : range_.lowest;
+    extreme_ = down ? range_.lowest : range_.highest;
+    trend_ = down ? Trend::Falling : Trend::Rising;
+  }
+
+  const chart::PriceSeries& s_;
+  Extremes range_;
+  float extreme_ = 0.0f;
+  float factor_ = 0.0f;
+  Trend trend_ = Trend::Undecided;
+  Parabolic out_;
+};
+
+// One dash per bar from the decided trend on, limited to the price chart.
+void DrawStops(chart::Chart& chart, const Parabolic& p) {
+  platform::Graphics& g = chart.console.graphics();
+  const chart::PriceScale& sc = chart.scale;
+  g.SetViewport(sc.ChartLeftX, chart::PriceScale::kTopY, sc.ChartRightX + 2, sc.PriceBottomY, false);
+  if (p.first_stop == 0) return;
+  for (int j = p.first_stop; j <= chart.series.Count; ++j) {
+    if (Skipped(chart.series, j)) continue;
+    const float x = BarPosition(chart, static_cast<float>(j));
+    const float y = sc.PriceY(p.stop[j]);
+    g.Line(x - 1.0f, y, x + 1.0f, y, kStopColour);
+  }
+}
+
+// On the upper window's title row, or on row 41 under a full-screen chart.
+void WriteTomorrowsStop(chart::Chart& chart, float stop) {
+  platform::Graphics& g = chart.console.graphics();
+  const bool full_screen = chart::chart_type::IsFullScreen(chart.ChartType);
+  const int row = full_screen ? kFullScreenTextRow : chart.layout.ChartBottomRow + 2;
+  g.SetColour(kStopColour);
+  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  TextLine(chart, row, 5).Text("Parabolic - stop and reverse system    Tomorrow's stop =").Number(RoundTo(stop, 2));
+  if (!full_screen) g.NewLine();
+  g.SetColour(15);
+}
+
+}  // namespace
+
+std::optional<chart::Step> ParabolicStopKey(chart::Chart& chart, platform::Key) {
+  if (chart::IsEquivolume(chart.ChartType)) {
+    chart.console.Bell();
+    return std::nullopt;
+  }
+  const Parabolic p = StopSystem(chart.series).Run();
+  DrawStops(chart, p);
+  WriteTomorrowsStop(chart, p.stop[chart.series.Count + 1]);
+  return std::nullopt;
+}
+
+}  // namespace kes::studies

@@ -1,0 +1,39 @@
+// The calendar of the bar dates: leap years, the day of the week of a date
+// number yymmdd, the weekday of every bar, and the weekly bars made from the
+// daily ones (the weekly chart and the weekday range studies use them).
+#pragma once
+
+#include <cstdint>
+
+#include "chart/price_series.h"
+
+namespace kes::studies {
+
+// Weekday numbers: 0 Sunday, 1 Monday, ..., 5 Friday, 6 Saturday.
+inline constexpr int kMonday = 1;
+inline constexpr int kFriday = 5;
+
+// Divisible by 4 and not by 100, or divisible by 400.
+bool IsLeapYear(int32_t year);
+
+// The two-digit years of the date numbers stand for 1967 to 2066: yy from 67
+// to 99 for 1967 to 1999, yy from 00 to 66 for 2000 to 2066. A date number of
+// 100 * 10000 or more counts from 1900 (1000301 is 1 March 2000).
+int32_t CalendarYear(float date);
+
+// The weekday of a date number yymmdd, counted from Sunday 1 January 1967.
+int WeekdayOf(float date);
+
+// later - earlier, both date numbers read as counting from 1900, so that the
+// step from 991231 to 000103 is a new year's step (8872) like any other.
+float DateGap(float earlier, float later);
+
+// BarWeekday: the weekday of bars 1 to Count. Within a month it is counted
+// back from the next bar; a bar in another month is computed afresh.
+chart::Series FillWeekdays(const chart::PriceSeries& series);
+
+// Replaces the daily bars by weekly bars (slots 1 onward) and sets Count to
+// their number; the slots the daily bars leave are cleared.
+void WeeklyBars(chart::PriceSeries& series);
+
+}  // namespace kes::studies

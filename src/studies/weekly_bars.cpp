@@ -1,0 +1,96 @@
+// Weekly bars: the daily bars of each week joined into one bar with the
+// week's first open and date, its high and low, its last close and open
+// interest and the sum of its volumes; and the weekly chart key.
+#include "platform/graphics.h"
+#include "studies/every_chart_keys.h"
+#include "studies/weekdays.h"
+
+namespace kes::studies {
+
+namespace {
+
+// Above every price: the first bar of a week always sets the week's low.
+constexpr float kNoLowYet = 8300000.0f;
+
+struct Week {
+  float date = 0.0f;
+  float open = 0.0f;
+  float high = 0.0f;
+  float low = kNoLowYet;
+  float volume = 0.0f;
+  float open_interest = 0.0f;
+  float close = 0.0f;
+};
+
+// Until a bar with an open joins, each bar gives the week its open and date.
+void Join(Week& week, const chart::PriceSeries& s, int i) {
+  if (week.open == 0.0f) {
+    week.open = s.Open[i];
+    week.date = s.Date[i];
+  }
+  if (s.High[i] > week.high) week.high = s.High[i];
+  if (s.Low[i] < week.low) week.low = s.Low[i];
+  week.volume = week.volume + s.Volume[i];
+  week.open_interest = s.OpenInterest[i];
+  week.close = s.Close[i];
+}
+
+void Store(chart::PriceSeries& s, int slot, const Week& week) {
+  s.Date[slot] = week.date;
+  s.Open[slot] = week.open;
+  s.High[slot] = week.high;
+  s.Low[slot] = week.low;
+  s.Close[slot] = week.close;
+  s.Volume[slot] = week.volume;
+  s.OpenInterest[slot] = week.open_interest;
+}
+
+void ClearSlots(chart::PriceSeries& s, int first, int last) {
+  for (int slot = first; slot <= last; ++slot) {
+    for (int c = 1; c < chart::kColumns; ++c) s.column(c)[slot] = 0.0f;
+  }
+}
+
+// A weekday at least 3 lower than the bar before's, more than 2 days on
+// (Saturday to Monday and Friday to Sunday stay in one week). A week whose
+// days after Monday are missing shows a smaller drop and joins the week before.
+bool BeginsWeek(const chart::Series& weekday, float previous_date, float date, int i) {
+  return weekday[i - 1] - weekday[i] >= 3.0f && DateGap(previous_date, date) > 2.0f;
+}
+
+}  // namespace
+
+// The weekly bars go to slots 1, 2, ..., which never overtake the daily bar
+// being read.
+void WeeklyBars(chart::PriceSeries& series) {
+  const chart::Series weekday = FillWeekdays(series);
+  const int days = series.Count;
+  int weeks = 0;
+  Week week;
+  float previous_date = 0.0f;
+  for (int i = 1; i <= days; ++i) {
+    const float date = series.Date[i];
+    if (i > 1 && BeginsWeek(weekday, previous_date, date, i)) {
+      Store(series, ++weeks, week);
+      week = Week{};
+    }
+    Join(week, series, i);
+    previous_date = date;
+  }
+  if (week.date != 0.0f || week.high != 0.0f) Store(series, ++weeks, week);
+  ClearSlots(series, weeks + 1, days);
+  series.Count = static_cast<int16_t>(weeks);
+}
+
+// The box widths of an equivolume chart belong to the daily bars: the
+// preparation measures the weekly bars' volumes and boxes afresh.
+std::optional<chart::Step> WeeklyChartKey(chart::Chart& chart, platform::Key) {
+  platform::Graphics& g = chart.console.graphics();
+  g.ResetViewport();
+  g.ClearScreen();
+  WeeklyBars(chart.series);
+  chart.equivolume.ready = 0;
+  return chart::Step::Prepare;
+}
+
+}  // namespace kes::studies

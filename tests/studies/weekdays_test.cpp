@@ -1,0 +1,109 @@
+#include "studies/weekdays.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar_days.h"
+
+namespace kes::studies {
+namespace {
+
+using std::chrono::year;
+
+TEST(Weekdays, WeekdayOfDatesAgainstTheCalendar) {
+  struct Case {
+    float date;
+    int weekday;
+    const char* what;
+  };
+  const Case cases[] = {
+      {670101, 0, "Sunday 1 January 1967, where the count starts"},
+      {671231, 0, "Sunday 31 December 1967, a common year later"},
+      {920229, 6, "Saturday 29 February 1992"},
+      {920301, 0, "Sunday 1 March 1992, after a leap day"},
+      {920915, 2, "Tuesday 15 September 1992"},
+      {991231, 5, "Friday 31 December 1999"},
+      {101, 6, "Saturday 1 January 2000: yy 00 is 2000, not 1900"},
+      {229, 2, "Tuesday 29 February 2000"},
+      {301, 3, "Wednesday 1 March 2000: 2000 is a leap year (divisible by 400)"},
+      {240229, 4, "Thursday 29 February 2024"},
+      {241231, 2, "Tuesday 31 December 2024"},
+      {260101, 4, "Thursday 1 January 2026"},
+      {260715, 3, "Wednesday 15 July 2026"},
+      {661231, 5, "Friday 31 December 2066, the last year of two digits"},
+      {1000301, 3, "1 March 2000 written with the century digit"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WeekdayOf(c.date), c.weekday) << c.date << ": " << c.what;
+}
+
+TEST(Weekdays, EveryDayFrom1967To2066MatchesTheCalendar) {
+  using namespace std::chrono;
+  int checked = 0;
+  for (sys_days d{Day{year{1967}, January, 1d}}; d <= sys_days{Day{year{2066}, December, 31d}}; d += days{1}) {
+    const Day day{d};
+    ASSERT_EQ(WeekdayOf(DateNumber(day)), CalendarWeekday(day)) << DateNumber(day);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 100 * 365 + 25);
+}
+
+TEST(Weekdays, LeapYears) {
+  struct Case {
+    int32_t year;
+    bool leap;
+  };
+  for (const Case c : {Case{1900, false}, Case{1967, false}, Case{1992, true}, Case{2000, true}, Case{2024, true},
+                       Case{2026, false}, Case{2100, false}}) {
+    EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
+  }
+}
+
+TEST(Weekdays, CalendarYearOfTwoDigitYears) {
+  struct Case {
+    float date;
+    int32_t year;
+  };
+  for (const Case c : {Case{670101, 1967}, Case{991231, 1999}, Case{101, 2000}, Case{30227, 2003}, Case{661231, 2066},
+                       Case{1030227, 2003}}) {
+    EXPECT_EQ(CalendarYear(c.date), c.year) << c.date;
+  }
+}
+
+chart::PriceSeries SeriesOfDates(const std::vector<float>& dates) {
+  chart::PriceSeries s;
+  s.Count = static_cast<int16_t>(dates.size());
+  for (std::size_t k = 0; k < dates.size(); ++k) s.Date[k + 1] = dates[k];
+  return s;
+}
+
+TEST(Weekdays, FillWeekdaysCountsBackWithinAMonthAndAfreshAcrossMonths) {
+  struct Case {
+    const char* what;
+    std::vector<float> dates;
+    std::vector<float> weekdays;
+  };
+  const Case cases[] = {
+      {"a step of 71 from 920930 computes 921001 afresh", {920930, 921001}, {3, 4}},
+      {"a week counted back from its Friday", {920914, 920915, 920916, 920917, 920918}, {1, 2, 3, 4, 5}},
+      {"over a new year", {921230, 921231, 930104}, {3, 4, 1}},
+      {"over the step from 1999 to 2000", {991229, 991230, 991231, 103, 104}, {3, 4, 5, 1, 2}},
+      {"a date before the bar before it is computed afresh", {921101, 921031}, {0, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const chart::Series weekday = FillWeekdays(SeriesOfDates(c.dates));
+    for (std::size_t k = 0; k < c.dates.size(); ++k) EXPECT_EQ(weekday[k + 1], c.weekdays[k]) << c.dates[k];
+  }
+}
+
+// Every bar of a real year of school days, starting from a Thursday.
+TEST(Weekdays, FillWeekdaysOverAYearOfSchoolDays) {
+  using namespace std::chrono;
+  const std::vector<Day> days = SchoolDays(Day{year{2023}, March, 2d}, 260);
+  std::vector<float> dates;
+  for (const Day& d : days) dates.push_back(DateNumber(d));
+  const chart::Series weekday = FillWeekdays(SeriesOfDates(dates));
+  for (std::size_t k = 0; k < days.size(); ++k) ASSERT_EQ(weekday[k + 1], CalendarWeekday(days[k])) << dates[k];
+}
+
+}  // namespace
+}  // namespace kes::studies
