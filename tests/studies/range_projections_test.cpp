@@ -3,6 +3,7 @@
 #include <string>
 
 #include "studies/studies.h"
+#include "studies/study_area.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
