@@ -1,7 +1,9 @@
 // Dotted lines before the first bar of each month. Dates are yymmdd numbers:
 // the first bar of a month lies 100 less the fall of the day number above the
 // last bar of the month before (61..93 is taken as a new month), and the first
-// bar of a year more than 8800 above; "QMI" dates move by 10000 a month.
+// bar of a year more than 8800 above; "QMI" dates move by 10000 a month. The
+// two-digit year falls from 99 to 00 at the turn of the century, so a date
+// below the one before it starts a year too.
 #include <vector>
 
 #include "chart/price_drawing.h"
@@ -15,7 +17,7 @@ constexpr uint16_t kDotted = 0x1111;
 
 bool StartsMonth(float step, bool qmi_dates) {
   if (qmi_dates) return step >= 10000.0f;
-  return step > 8800.0f || (step > 60.0f && step < 94.0f);
+  return step > 8800.0f || step < 0.0f || (step > 60.0f && step < 94.0f);
 }
 
 // Every month start is listed: a weekly chart of several years has more

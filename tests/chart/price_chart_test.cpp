@@ -232,6 +232,16 @@ TEST(MonthSeparators, DrawDottedLinesBeforeTheFirstBarOfAMonth) {
   }
 }
 
+// The two-digit year falls from 99 to 00: 991231 -> 000103 starts a month.
+TEST(MonthSeparators, TurnOfTheCenturyStartsAMonth) {
+  ChartFixture f;
+  std::vector<Bar> bars;
+  for (float date : {991230, 991231, 103, 104}) bars.push_back(Bar{date, 100, 104, 96, 101});
+  f.SetBars(bars);
+  f.Prepare();
+  EXPECT_EQ(f.chart.month_starts, (std::vector<int16_t>{3}));
+}
+
 struct ZeroCase {
   const char* name;
   std::vector<Bar> bars;
