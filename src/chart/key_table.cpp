@@ -5,6 +5,7 @@
 #include "chart/cursors.h"
 #include "chart/loop_dialogues.h"
 #include "chart/price_chart.h"
+#include "data/data_directories.h"
 #include "studies/every_chart_keys.h"
 
 namespace kes::chart {
@@ -69,6 +70,21 @@ std::optional<Step> PriceCursorKey(Chart& chart, Key key) {
 
 std::optional<Step> Shell(Chart& chart, Key) { return ShellToSystem(chart); }
 
+std::optional<Step> DirectoryTable(Chart& chart, Key) {
+  data::DirectoryTableScreen(chart.console);
+  return std::nullopt;
+}
+
+// Alt+n selects entry n; the symbol list is built afresh from the data
+// directory then, so that Home, End, PgUp and PgDn walk the chosen directory.
+std::optional<Step> SelectDirectory(Chart& chart, Key key) {
+  const auto n = static_cast<int16_t>(key.scan - scan::kAlt1 + 1);
+  if (data::SelectDirectoryEntry(chart, n)) {
+    chart.symbols.Build(chart.console.files(), chart.DataDir + "*." + chart.settings.DataExtension);
+  }
+  return std::nullopt;
+}
+
 // Keys whose functions arrive with later work: the directory screen, the
 // directory entries, quote entry, the parabolic stop, the weekly chart and the spread.
 std::optional<Step> NotYetAvailable(Chart&, Key) { return std::nullopt; }
@@ -118,8 +134,8 @@ std::optional<Step> Quit(Chart& chart, Key) {
 
 constexpr std::array kExtendedKeys{
     ExtendedKey{scan::AltLetter('S'), scan::AltLetter('S'), Shell},
-    ExtendedKey{scan::AltLetter('D'), scan::AltLetter('D'), NotYetAvailable},
-    ExtendedKey{scan::AltDigit(1), scan::AltDigit(7), NotYetAvailable},
+    ExtendedKey{scan::AltLetter('D'), scan::AltLetter('D'), DirectoryTable},
+    ExtendedKey{scan::AltDigit(1), scan::AltDigit(7), SelectDirectory},
     ExtendedKey{scan::kHome, scan::kHome, SymbolListKey},
     ExtendedKey{scan::kEnd, scan::kEnd, SymbolListKey},
     ExtendedKey{scan::kPgUp, scan::kPgUp, SymbolListKey},

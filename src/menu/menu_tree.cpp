@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "menu/directory_editor.h"
 #include "menu/menu_functions.h"
 #include "menu/record_files.h"
+#include "menu/symbol_keys_menu.h"
 
 namespace kes::menu {
 
@@ -103,11 +105,11 @@ std::vector<MenuAction> MakeActions() {
     actions.push_back({1, field.item, field.key, [&field](MenuState& state) { EditParameter(state, field); }});
   }
   const std::vector<MenuAction> others{
-      {2, 1, "D", {}},  // Display Symbols
-      {2, 2, "A", {}},  // Change/Add Symbols
-      {2, 3, "P", {}},  // Print Keys/Symbols
-      {3, 1, "D", {}},  // Display Directories
-      {3, 2, "A", {}},  // Add/Delete/Edit
+      {2, 1, "D", SymbolKeyAssignments},  // Display Symbols
+      {2, 2, "A", SymbolKeyAssignments},  // Change/Add Symbols
+      {2, 3, "P", SymbolKeyAssignments},  // Print Keys/Symbols
+      {3, 1, "D", DirectoryListEditor},   // Display Directories
+      {3, 2, "A", DirectoryListEditor},   // Add/Delete/Edit
       {3, 3, "", ShowDirectoriesHelp},
       {4, 1, "", OutsideService(1)},
       {4, 2, "", OutsideService(2)},
