@@ -32,5 +32,9 @@ void DrawUpDownVolatility(chart::Chart& chart);           // upper window
 void DrawWeekdayCloseRanges(chart::Chart& chart);  // lower window
 void DrawWeekdayOpenRanges(chart::Chart& chart);   // upper window
 void DrawWilliamsR(chart::Chart& chart);           // lower window
+void DrawAdx(chart::Chart& chart);                  // both windows
+void DrawRandomWalkIndex(chart::Chart& chart);      // both windows; waits for a key below 70 bars
+void DrawOpeningVolatility(chart::Chart& chart);    // both windows
+void DrawChaikinOscillator(chart::Chart& chart);    // upper window
 
 }  // namespace kes::studies

@@ -39,7 +39,11 @@ constexpr std::array kStudies{
     StudyKey{Ctrl('K'), DrawMidToMid, mark::kUpper},
     StudyKey{Ctrl('N'), DrawOpeningReturns, mark::kUpper},
     StudyKey{'r', DrawWeekdayOpenRanges, mark::kUpper},
+    StudyKey{'C', DrawChaikinOscillator, mark::kUpper},
     StudyKey{Ctrl('T'), DrawMacd, mark::kBoth},
+    StudyKey{'o', DrawOpeningVolatility, mark::kBoth},
+    StudyKey{'a', DrawAdx, mark::kBoth},
+    StudyKey{'i', DrawRandomWalkIndex, mark::kBoth},
 };
 
 }  // namespace

@@ -1,0 +1,198 @@
+// ADX, the directional movement study: for every bar the part of its true
+// range that extended the previous bar upward and the part that extended it
+// downward, summed over MaPeriod bars. The upper window shows the directional
+// index |up - down| / (up + down) on a fixed scale of 0 to 1; the lower window
+// the two averages on a scale fitted to them.
+#include <algorithm>
+#include <cmath>
+
+#include "shared/checked_math.h"
+#include "shared/number_form.h"
+#include "shared/rounding.h"
+#include "studies/scaled_band.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+struct Directional {
+  chart::Series up_ratio{};
+  chart::Series down_ratio{};
+  chart::Series index{};
+  chart::Series up_average{};    // the window's sum of up_ratio until divided by p
+  chart::Series down_average{};  // the same for down_ratio
+};
+
+struct Extremes {
+  float highest = -99999.0f;
+  float lowest = 100000.0f;
+};
+
+// MaPeriod. The first window holds the ratios of bars 2 to p + 1, so a period
+// of Count or more is lowered to Count - 1, the longest window the series
+// holds (as the stochastic lowers its period to Count). Below 1 (a series of
+// one bar, or a period below 1) no window exists.
+int AdxPeriod(const chart::Chart& chart) { return std::min<int>(chart.MaPeriod, chart.series.Count - 1); }
+
+// The bar's range widened to the previous close; a bar without any gets
+// 0.01% of its high, which leaves it 0 when the high is 0.
+float TrueRange(const chart::PriceSeries& s, int i) {
+  float range = s.High[i] - s.Low[i];
+  const float below = s.Close[i - 1] - s.Low[i];
+  if (below > range) range = below;
+  const float above = s.High[i] - s.Close[i - 1];
+  if (above > range) range = above;
+  if (range == 0.0f) range = s.High[i] * 0.0001f;
+  return range;
+}
+
+// A bar that reaches neither above the previous high nor below the previous
+// low keeps both ratios 0; otherwise only the larger movement counts, a tie
+// as upward.
+void ComputeRatios(const chart::PriceSeries& s, Directional& d) {
+  for (int i = 2; i <= s.Count; ++i) {
+    const float up_move = s.High[i] - s.High[i - 1];
+    const float down_move = s.Low[i - 1] - s.Low[i];
+    if (!(up_move > 0.0f) && !(down_move > 0.0f)) continue;
+    const float up_dm = up_move >= down_move ? up_move : 0.0f;
+    const float down_dm = down_move > up_move ? down_move : 0.0f;
+    const float range = TrueRange(s, i);
+    d.up_ratio[i] = Divide(up_dm, range);
+    d.down_ratio[i] = Divide(down_dm, range);
+  }
+}
+
+// The sums are 0 together when no bar of the window moved out of the
+// previous bar's range.
+float IndexOf(float up_sum, float down_sum) { return Divide(std::fabs(up_sum - down_sum), up_sum + down_sum); }
+
+// The index from the window sums, then the sums divided into averages.
+void ComputeWindows(int count, int p, Directional& d) {
+  const int first = p + 1;
+  for (int i = 2; i <= first; ++i) {
+    d.up_average[first] = d.up_average[first] + d.up_ratio[i];
+    d.down_average[first] = d.down_average[first] + d.down_ratio[i];
+  }
+  d.index[first] = IndexOf(d.up_average[first], d.down_average[first]);
+  for (int i = p + 2; i <= count; ++i) {
+    d.up_average[i] = (d.up_ratio[i] - d.up_ratio[i - p]) + d.up_average[i - 1];
+    d.down_average[i] = (d.down_ratio[i] - d.down_ratio[i - p]) + d.down_average[i - 1];
+    d.index[i] = IndexOf(d.up_average[i], d.down_average[i]);
+  }
+  const float period = static_cast<float>(p);
+  for (int i = first; i <= count; ++i) {
+    d.up_average[i] = d.up_average[i] / period;
+    d.down_average[i] = d.down_average[i] / period;
+  }
+}
+
+Extremes AverageExtremes(int count, int p, const Directional& d) {
+  Extremes e;
+  for (int i = p + 1; i <= count; ++i) {
+    if (d.up_average[i] > e.highest) e.highest = d.up_average[i];
+    if (d.down_average[i] > e.highest) e.highest = d.down_average[i];
+    if (d.down_average[i] < e.lowest) e.lowest = d.down_average[i];
+    if (d.up_average[i] < e.lowest) e.lowest = d.up_average[i];
+  }
+  return e;
+}
+
+// A segment from bar i to bar i + 1, none starting at a bar whose close is 0.
+bool StartsSegment(const chart::PriceSeries& s, int i) { return s.Close[i] != 0.0f; }
+
+void Segment(chart::Chart& chart, int i, const chart::Series& values, uint8_t colour) {
+  chart.console.graphics().Line(BarPosition(chart, i), values[i], BarPosition(chart, i + 1), values[i + 1], colour);
+}
+
+void WriteIndexTitle(chart::Chart& chart, int p, float last_index) {
+  Title(chart)
+      .Colour(12)
+      .Text("ADX indicator Averaged")
+      .Number(static_cast<float>(p))
+      .Text("days       Last = ")
+      .Number(RoundTo(last_index * 100.0f, 1))
+      .Text("\n");
+}
+
+// The index on a fixed scale a hair wider than 0 to 1, with lines at 80%,
+// 50% and 20% labelled beside the frame.
+void DrawIndex(chart::Chart& chart, int p, const Directional& d) {
+  platform::Graphics& g = chart.console.graphics();
+  const chart::StudyArea& area = chart.area;
+  OpenScaledBand(chart, area.TopY, area.BottomY, -0.01f, 1.01f);
+  for (const float level : {0.8f, 0.5f, 0.2f}) {
+    g.Line(chart.scale.ChartLeftX + 2.0f, level, chart.scale.ChartRightX, level, 8);
+  }
+  for (int i = p + 1; i <= chart.series.Count - 1; ++i) {
+    if (StartsSegment(chart.series, i)) Segment(chart, i, d.index, 12);
+  }
+  LabelAtPixelRow(chart, area.TopY, "80%", 7);
+  LabelAtPixelRow(chart, area.MidY - 4.0f, "50%", 7);
+  LabelAtPixelRow(chart, area.BottomY - 8.0f, "20%", 7);
+  g.SetColour(15);
+  g.ResetWorld();
+}
+
+void WriteAveragesTitle(chart::Chart& chart, const Directional& d) {
+  const int count = chart.series.Count;
+  Title(chart)
+      .Colour(9)
+      .Text("+DM value Last =")
+      .Number(RoundTo(d.up_average[count] * 100.0f, 1))
+      .Colour(3)
+      .Text("-DM value Last =")
+      .Number(RoundTo(d.down_average[count] * 100.0f, 1))
+      .Text("\n")
+      .Colour(15);
+}
+
+// The labels name the scale's top, the line at half of it and the scale's
+// bottom, in percent.
+void LabelAverages(chart::Chart& chart, const Extremes& e) {
+  const chart::StudyArea& area = chart.area;
+  LabelAtPixelRow(chart, area.TopY, NumberText(RoundTo(e.highest * 100.0f + 5.0f, 1)), 15);
+  LabelAtPixelRow(chart, area.MidY - 4.0f, NumberText(RoundTo(e.highest * 50.0f + 2.5f, 1)), 15);
+  LabelAtPixelRow(chart, area.BottomY - 8.0f, NumberText(RoundTo((e.lowest - 0.05f) * 100.0f, 1)), 15);
+}
+
+// The upward average in light blue and the downward one in cyan, 0.05 inside
+// the window's edges, with a line at half the scale's top.
+void DrawAverages(chart::Chart& chart, int p, const Directional& d, const Extremes& e) {
+  const chart::StudyArea& area = chart.area;
+  OpenScaledBand(chart, area.TopY, area.BottomY, e.lowest - 0.05f, e.highest + 0.05f);
+  WriteAveragesTitle(chart, d);
+  const float half = e.highest * 0.5f + 0.025f;
+  chart.console.graphics().Line(chart.scale.ChartLeftX + 3.0f, half, chart.scale.ChartRightX, half, 8);
+  for (int i = p + 1; i <= chart.series.Count - 1; ++i) {
+    if (!StartsSegment(chart.series, i)) continue;
+    Segment(chart, i, d.up_average, 9);
+    Segment(chart, i, d.down_average, 3);
+  }
+  chart.console.graphics().SetColour(15);
+  LabelAverages(chart, e);
+  chart.console.graphics().ResetWorld();
+}
+
+}  // namespace
+
+void DrawAdx(chart::Chart& chart) {
+  Directional d;
+  OpenWindow(chart, Window::Upper, true);
+  const int p = AdxPeriod(chart);
+  if (p < 1) {
+    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    return;
+  }
+  const int count = chart.series.Count;
+  ComputeRatios(chart.series, d);
+  ComputeWindows(count, p, d);
+  WriteIndexTitle(chart, p, d.index[count]);
+  const Extremes e = AverageExtremes(count, p, d);
+  DrawIndex(chart, p, d);
+  OpenWindow(chart, Window::Lower, false);
+  DrawAverages(chart, p, d, e);
+}
+
+}  // namespace kes::studies

@@ -1,0 +1,159 @@
+// Chaikin oscillator, the change of volatility: the daily range averaged over
+// m bars (OpenCloseRangeMa) and the rate of change of that average over r
+// bars (RocPeriod) in percent of the earlier value, both in the upper window,
+// each stretched over the window's height by its own extremes.
+#include "shared/checked_math.h"
+#include "shared/rounding.h"
+#include "studies/studies.h"
+#include "studies/study_area.h"
+
+namespace kes::studies {
+
+namespace {
+
+constexpr float kNoChange = 100.0f;
+
+struct Periods {
+  int m = 5;  // the average's length
+  int r = 5;  // the rate of change's distance
+};
+
+// A setting of 0 takes 5.
+Periods PeriodsOf(const Settings& settings) {
+  Periods p;
+  if (settings.OpenCloseRangeMa != 0) p.m = settings.OpenCloseRangeMa;
+  if (settings.RocPeriod != 0) p.r = settings.RocPeriod;
+  return p;
+}
+
+// The rate of change needs its base, the average of bar m, r bars back: with
+// m + r beyond Count (or a negative setting, which the settings editor never
+// stores) no rate of change exists, and the study says it needs more bars
+// instead of drawing a curve and extremes of nothing.
+bool HasRateOfChange(const Periods& p, int count) { return p.m >= 1 && p.r >= 1 && p.m + p.r <= count; }
+
+struct Extremes {
+  float largest = 0.0f;
+  float smallest = 8300000.0f;
+};
+
+Extremes ExtremesOf(const chart::Series& values, int first, int last) {
+  Extremes e;
+  for (int i = first; i <= last; ++i) {
+    if (values[i] > e.largest) e.largest = values[i];
+    if (values[i] < e.smallest) e.smallest = values[i];
+  }
+  return e;
+}
+
+// The running sum of the last m ranges, the leaving range taken off as its
+// high and added back as its low; then divided into the average.
+void AverageRanges(const chart::PriceSeries& s, int m, chart::Series& average) {
+  for (int k = 1; k <= m; ++k) average[m] = average[m] + (s.High[k] - s.Low[k]);
+  for (int i = m + 1; i <= s.Count; ++i) {
+    average[i] = ((s.High[i] - s.Low[i]) - s.High[i - m]) + average[i - 1] + s.Low[i - m];
+  }
+  const float length = static_cast<float>(m);
+  for (int i = m; i <= s.Count; ++i) average[i] = average[i] / length;
+}
+
+// An average of 0 as the base means m bars without any range.
+void RatesOfChange(int count, const Periods& p, const chart::Series& average, chart::Series& change) {
+  for (int i = p.m + p.r; i <= count; ++i) change[i] = Divide(average[i], average[i - p.r]) * 100.0f;
+}
+
+// The curve of bars first to Count from the window's bottom edge (its
+// smallest value) to the top edge (its largest).
+class StretchedCurve {
+ public:
+  StretchedCurve(chart::Chart& chart, const Extremes& e)
+      : chart_(chart),
+        extremes_(e),
+        scale_(Divide(static_cast<float>(chart.layout.AreaHeight), e.largest - e.smallest)) {}
+
+  float Y(float v) const { return chart_.area.BottomY - (v - extremes_.smallest) * scale_; }
+
+  void Draw(const chart::Series& values, int first, uint8_t colour) const {
+    for (int i = first + 1; i <= chart_.series.Count; ++i) {
+      chart_.console.graphics().Line(BarPosition(chart_, i - 1), Y(values[i - 1]), BarPosition(chart_, i),
+                                     Y(values[i]), colour);
+    }
+  }
+
+ private:
+  chart::Chart& chart_;
+  Extremes extremes_;
+  float scale_;
+};
+
+void WriteTitle(chart::Chart& chart, const Periods& p) {
+  chart.console.graphics().SetColour(10);
+  Title(chart)
+      .Text("Chaikin Oscillator ")
+      .Colour(12)
+      .Text(" MA=")
+      .Number(static_cast<float>(p.m))
+      .Colour(10)
+      .Text("ROC=")
+      .Number(static_cast<float>(p.r))
+      .Colour(15);
+}
+
+// The average range's extremes in price units, in the colour of its curve:
+// the window's foot and top on that curve's scale, as the numbers from column
+// 57 are on the change curve's.
+void WriteRangeExtremes(chart::Chart& chart, const Extremes& range) {
+  TextLine(chart, chart.area.TopRow, 34)
+      .Colour(12)
+      .Text("Hi=")
+      .Number(RoundTo(range.largest, 2))
+      .Text("Lo=")
+      .Number(RoundTo(range.smallest, 2));
+}
+
+void WriteChangeExtremes(chart::Chart& chart, const Extremes& change) {
+  TextLine(chart, chart.area.TopRow, 57)
+      .Colour(10)
+      .Text("Max %=")
+      .Number(RoundTo(change.largest - kNoChange, 1))
+      .Text("Min%=")
+      .Number(RoundTo(change.smallest - kNoChange, 1));
+}
+
+// The grey line of no change is drawn only where 100 lies within the curve's
+// extremes: the drawing limit reaches 4 pixels above the frame and 3 below
+// it, so a level just outside them would otherwise show outside the frame.
+void DrawNoChangeLine(chart::Chart& chart, const StretchedCurve& curve, const Extremes& change) {
+  if (kNoChange < change.smallest || kNoChange > change.largest) return;
+  ReferenceLine(chart, curve.Y(kNoChange));
+}
+
+}  // namespace
+
+void DrawChaikinOscillator(chart::Chart& chart) {
+  const Periods p = PeriodsOf(chart.settings);
+  chart::Series average{};
+  chart::Series change{};
+  OpenWindow(chart, Window::Upper, true);
+  WriteTitle(chart, p);
+  const int count = chart.series.Count;
+  if (!HasRateOfChange(p, count)) {
+    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    return;
+  }
+  AverageRanges(chart.series, p.m, average);
+  const Extremes range = ExtremesOf(average, p.m, count);
+  StretchedCurve(chart, range).Draw(average, p.m, 12);
+
+  RatesOfChange(count, p, average, change);
+  const Extremes rates = ExtremesOf(change, p.m + p.r, count);
+  const StretchedCurve change_curve(chart, rates);
+  DrawNoChangeLine(chart, change_curve, rates);
+  change_curve.Draw(change, p.m + p.r, 10);
+
+  WriteRangeExtremes(chart, range);
+  WriteChangeExtremes(chart, rates);
+  TextLine(chart, chart.area.TopRow + 3, chart.scale.LabelColumn).Colour(7).Text(" 0%\n").Colour(15);
+}
+
+}  // namespace kes::studies
