@@ -5,6 +5,8 @@
 #include "chart/cursors.h"
 #include "chart/loop_dialogues.h"
 #include "chart/price_chart.h"
+#include "chart/quote_entry.h"
+#include "chart/spread_key.h"
 #include "data/data_directories.h"
 #include "studies/every_chart_keys.h"
 
@@ -85,10 +87,6 @@ std::optional<Step> SelectDirectory(Chart& chart, Key key) {
   return std::nullopt;
 }
 
-// Keys whose functions arrive with later work: the directory screen, the
-// directory entries, quote entry, the parabolic stop, the weekly chart and the spread.
-std::optional<Step> NotYetAvailable(Chart&, Key) { return std::nullopt; }
-
 std::optional<Step> Bigger(Chart& chart, Key) { return ChangeIndicatorSize(chart, 1); }
 std::optional<Step> Smaller(Chart& chart, Key) { return ChangeIndicatorSize(chart, -1); }
 
@@ -161,7 +159,7 @@ constexpr std::array kEveryChartKeys{
     CharacterKey{'X', TripleAverages},
     CharacterKey{'P', studies::ParabolicStopKey},
     CharacterKey{ascii::kBackspace, Help},
-    CharacterKey{ascii::Ctrl('A'), NotYetAvailable},
+    CharacterKey{ascii::Ctrl('A'), CurrentQuoteKey},
     CharacterKey{'`', ChartTypes},
     CharacterKey{'/', Trendline},
     CharacterKey{'>', Retracement},
@@ -170,7 +168,7 @@ constexpr std::array kEveryChartKeys{
     CharacterKey{'?', Measure},
     CharacterKey{ascii::Ctrl('Y'), BandOverlay},
     CharacterKey{'w', studies::WeeklyChartKey},
-    CharacterKey{ascii::Ctrl('L'), NotYetAvailable},
+    CharacterKey{ascii::Ctrl('L'), SpreadKey},
     CharacterKey{ascii::kEscape, Quit},
 };
 

@@ -9,22 +9,6 @@ namespace kes::data {
 
 namespace {
 
-// A blank starts the next field only when the character after it is not a
-// blank, so runs of blanks count once and a leading blank leaves the first
-// field empty. Only the first field is emptied beforehand: a line with fewer
-// fields keeps the later fields of the line before, which stored files rely on.
-void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields) {
-  fields[0].clear();
-  std::size_t k = 0;
-  for (std::size_t p = 0; p < line.size(); ++p) {
-    if (line[p] != ' ') {
-      if (k < fields.size()) fields[k] += line[p];
-    } else if (p + 1 == line.size() || line[p + 1] != ' ') {
-      if (++k < fields.size()) fields[k].clear();
-    }
-  }
-}
-
 // The repairs, the date number and the progress display of a stored record.
 void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) {
   chart::PriceSeries& s = file.state.series;

@@ -99,6 +99,18 @@ float TextDate(std::string_view date_text) {
   return yy * 10000 + mm * 100 + dd;
 }
 
+void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields) {
+  fields[0].clear();
+  std::size_t k = 0;
+  for (std::size_t p = 0; p < line.size(); ++p) {
+    if (line[p] != ' ') {
+      if (k < fields.size()) fields[k] += line[p];
+    } else if (p + 1 == line.size() || line[p + 1] != ' ') {
+      if (++k < fields.size()) fields[k].clear();
+    }
+  }
+}
+
 // The time rule of intraday files: with the time second in the field order,
 // a time hh:mm turns the date text mm/dd/yy into hh/mm/dd, so that the date
 // number (day, hour, minute) grows through the bars of one day.

@@ -88,6 +88,13 @@ float PreviousClose(const chart::PriceSeries& s, int n);
 // The date number yymmdd of a date text mm/dd/yy.
 float TextDate(std::string_view date_text);
 
+// A blank-separated line into `fields` (at least one): a blank starts the
+// next field only when the character after it is not a blank, so runs of
+// blanks count once and a leading blank leaves the first field empty. Only
+// the first field is emptied beforehand: a line with fewer fields keeps the
+// later fields of the line before, which stored files rely on.
+void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields);
+
 // Comma-separated records: one item per letter, the date letter as text.
 // `column_zero_as_text` reads the skipped fields as text items (where the
 // intraday time is found) instead of as numbers.

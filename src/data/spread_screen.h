@@ -1,0 +1,25 @@
+// The spread screen: the title, the two closing-price lines in the upper
+// panel, the spread in the lower panel, their scale labels and the dates.
+#pragma once
+
+#include <string>
+
+#include "chart/price_series.h"
+#include "data/spread_lineup.h"
+#include "platform/graphics.h"
+
+namespace kes::data {
+
+struct SpreadScreen {
+  const chart::PriceSeries& first;
+  const chart::PriceSeries& second;
+  const LineUp& lineup;
+  const SpreadValues& values;
+  std::string name1;
+  std::string name2;
+};
+
+// Draws on a cleared screen; leaves the viewport and world coordinates reset.
+void DrawSpreadScreen(platform::Graphics& g, const SpreadScreen& screen);
+
+}  // namespace kes::data

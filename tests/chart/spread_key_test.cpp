@@ -1,0 +1,88 @@
+// Ctrl+L on the chart screen: the spread over the saved chart screen, the
+// kept NoVolumeData flag, and where each way out of the spread leads.
+#include "chart/spread_key.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/control.h"
+#include "screen_snapshot.h"
+#include "shared/errors.h"
+#include "support/chart/chart_fixture.h"
+#include "support/temp_dir.h"
+
+namespace kes::test {
+namespace {
+
+constexpr platform::Key kCtrlL = platform::Key::Char(platform::ascii::Ctrl('L'));
+
+struct SpreadKeyFixture : ChartFixture {
+  SpreadKeyFixture() {
+    SetZigZag(60);
+    chart.DataDir = data.path().string() + "/";
+    chart.FullName = chart.DataDir + chart.FileName;
+    Prepare();
+    chart.quality.NoVolumeData = 1;
+  }
+
+  // The key's action with `keys` typed; nothing while it still waits.
+  std::optional<chart::Step> Spread(std::string_view keys) {
+    run.Type(keys);
+    try {
+      return chart::SpreadKey(chart, kCtrlL);
+    } catch (const platform::InputExhausted&) {
+      return std::nullopt;
+    }
+  }
+
+  TempDir data;
+};
+
+std::string SecondFile() {
+  std::string text;
+  for (int d = 1; d <= 28; ++d) text += std::to_string(920900 + d) + " 50 51 49 50 100 1\r\n";
+  return text;
+}
+
+TEST(SpreadKey, AnAbortPutsTheChartBackAndStaysInTheLoop) {
+  SpreadKeyFixture f;
+  const ScreenSnapshot before = Snapshot(f.run.screen());
+  f.Press("^L9{Enter}");
+  EXPECT_TRUE(Snapshot(f.run.screen()) == before);
+  EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
+  EXPECT_FALSE(f.run.console.patch().active());
+  EXPECT_EQ(f.run.backend.remaining(), 0u);
+}
+
+TEST(SpreadKey, AFinishedSpreadDropsTheSavedScreenAndReloadsByThePathStep) {
+  SpreadKeyFixture f;
+  f.data.Write("SECOND.DC", SecondFile());
+  EXPECT_EQ(f.Spread("SECOND{Enter}"), std::nullopt);  // the spread screen waits for a key
+  EXPECT_NE(f.run.Row(2).find("SPREAD FUNCTION:  TEST  VERSUS  SECOND"), std::string::npos) << f.run.Row(2);
+
+  SpreadKeyFixture g;
+  g.data.Write("SECOND.DC", SecondFile());
+  EXPECT_EQ(g.Spread("SECOND{Enter}x"), chart::Step::Path);
+  EXPECT_EQ(g.chart.quality.NoVolumeData, 1);
+  EXPECT_FALSE(g.run.console.patch().active());
+  EXPECT_EQ(g.chart.FileName, "TEST.DC");  // the path step loads the chart's own symbol again
+}
+
+// A failure inside the spread reaches the error handler with the flag back
+// and no saved screen left behind for a later restore to bring up.
+TEST(SpreadKey, AMissingSecondFileGoesToTheErrorHandlerWithoutTheSavedScreen) {
+  SpreadKeyFixture f;
+  try {
+    f.Spread("NOSUCH{Enter}");
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+  }
+  EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
+  EXPECT_FALSE(f.run.console.patch().active());
+}
+
+}  // namespace
+}  // namespace kes::test
