@@ -9,6 +9,7 @@
 #include "menu/menu_functions.h"
 #include "menu/record_files.h"
 #include "menu/symbol_keys_menu.h"
+#include "utilities/utilities.h"
 
 namespace kes::menu {
 
@@ -114,7 +115,7 @@ std::vector<MenuAction> MakeActions() {
       {4, 1, "", OutsideService(1)},
       {4, 2, "", OutsideService(2)},
       {4, 3, "", ApplyFuturelinkPreset},
-      {4, 4, "", {}},  // Bonneville: Market Center file separation
+      {4, 4, "", utilities::SeparateMarketCenterFile},
       {4, 5, "", OutsideService(5)},
       {4, 6, "", OutsideService(6)},
       {4, 7, "", OutsideService(7)},
@@ -129,11 +130,11 @@ std::vector<MenuAction> MakeActions() {
       {5, 5, "", Chart(11)},
       {5, 6, "", Chart(12)},
       {6, 1, "", ShowTitleWindow},
-      {6, 2, "", {}},  // Remove & Copy
-      {6, 3, "", {}},  // Remove Duplicate
-      {6, 4, "", {}},  // Remove Last
-      {6, 5, "", {}},  // Insert Data
-      {6, 6, "", {}},  // User Defined Colors
+      {6, 2, "", utilities::RemoveAndCopyOldData},
+      {6, 3, "", utilities::RemoveDuplicateData},
+      {6, 4, "", utilities::RemoveLastData},
+      {6, 5, "", utilities::InsertData},
+      {6, 6, "", utilities::ChooseColours},
       {6, 8, "", ShowUtilitiesHelp},
       {7, 2, "", Quit},
   };

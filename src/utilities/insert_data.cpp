@@ -1,0 +1,160 @@
+// "Insert Data": a blank record for a missing day goes into every price file
+// of the data directory, before the first record of a later day.
+#include <optional>
+
+#include "platform/toolkit/window.h"
+#include "shared/rounding.h"
+#include "shared/text_items.h"
+#include "utilities/entry_window.h"
+#include "utilities/line_utility.h"
+#include "utilities/price_lines.h"
+#include "utilities/utilities.h"
+
+namespace kes::utilities {
+
+namespace {
+
+using toolkit::PrintMode;
+
+constexpr StatusLayout kStatus{.title = "Insert Status", .name_col = 28, .please_wait = false};
+
+struct InsertedDay {
+  std::string text;  // as typed, mm/dd/yy
+  int year = 0;      // two digits
+  int month = 0;
+  int day = 0;
+};
+
+std::string TwoDigits(int value) { return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10); }
+
+std::string DateAsTyped(const platform::Date& date) {
+  return TwoDigits(date.month) + "/" + TwoDigits(date.day) + "/" + TwoDigits(date.year % 100);
+}
+
+int Rounded(std::string_view text) { return static_cast<int>(RoundEven(Val(text))); }
+
+// An entry of exactly 8 characters with two "/": month 1 to 12, day 1 to 31
+// and a two-digit year that is not in the future. A two-digit year stands for
+// the year with those digits in the hundred years ending 19 years from now,
+// so that 93 is 1993 and a year still to come is refused.
+std::optional<InsertedDay> EnteredDay(const std::string& text, int this_year) {
+  const std::size_t first = text.find('/');
+  const std::size_t second = first == std::string::npos ? first : text.find('/', first + 1);
+  if (text.size() != 8 || second == std::string::npos || text.find('/', second + 1) != std::string::npos) {
+    return std::nullopt;
+  }
+  const std::string_view day_text = std::string_view(text).substr(first + 1, second - first - 1);
+  const InsertedDay entered{text, Rounded(text.substr(second + 1)), Rounded(text.substr(0, first)), Rounded(day_text)};
+  if (entered.month < 1 || entered.month > 12 || day_text.empty() || entered.day < 1 || entered.day > 31 ||
+      entered.year < 0 || entered.year > 99 || FullYear(entered.year, this_year) > this_year) {
+    return std::nullopt;
+  }
+  return entered;
+}
+
+std::optional<InsertedDay> AskForDay(MenuState& state) {
+  toolkit::Window window(
+      state.console,
+      toolkit::WindowSpec{.top = 8, .left = 20, .bottom = 12, .right = 60, .text = {0, 7}, .border = {0, 7}});
+  window.Locate(2, 2);
+  window.Print("Enter Date to be inserted:", PrintMode::Line);
+  window.DrawBox(1, 29, 3, 39);
+  window.OpenEditField(kEntryField, DateAsTyped(state.console.Today()), 2, 30, {0, 7}, 9, 9);
+  window.HorizontalLine(4);
+  window.OpenButton(kEntryOk, toolkit::ButtonState::Normal, "OK", 5, 17);
+  const int this_year = state.console.Today().year;
+  while (const std::optional<std::string> text = RunEntryWindow(window)) {
+    if (auto entered = EnteredDay(*text, this_year)) return entered;
+    state.console.Bell();
+  }
+  return std::nullopt;
+}
+
+class Insertion {
+ public:
+  Insertion(MenuState& state, InsertedDay entered)
+      : state_(state),
+        standard_(state.settings.DateFormat == "S"),
+        this_year_(state.console.Today().year),
+        key_(standard_ ? entered.text : SignedText(entered.year * 10000 + entered.month * 100 + entered.day)),
+        day_{FullYear(entered.year, this_year_), entered.month, entered.day} {}
+
+  FileResult InsertInto(toolkit::Window& status, const std::string& name) {
+    std::vector<std::string> lines = ReadLines(state_, name);
+    // An empty file has no record to place the blank one by.
+    Placement placement = Placement::NotInserted;
+    if (!lines.empty()) {
+      if (DateTextLength(lines.front()) <= 0) return DateNotFound();
+      placement = Place(lines);
+    }
+    if (placement == Placement::Inserted) WriteLines(state_, name, lines);
+    status.Locate(4, 28);
+    status.Print(placement == Placement::NotInserted ? std::string("No Data Inserted") : std::string(22, ' '),
+                 PrintMode::Inline);
+    return FileResult::Done;
+  }
+
+ private:
+  enum class Placement { Present, Inserted, NotInserted };
+
+  // The blank record goes before the first record of a later day, unless the
+  // day is there already; records whose first field names no day (a heading)
+  // are passed over. Days compare as days, not as texts, so that neither a
+  // year's end nor a date written without its leading blank misplaces it.
+  Placement Place(std::vector<std::string>& lines) const {
+    const bool comma = IsCommaSeparated(lines.front());
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+      const auto day = DayOfDateField(FirstField(*line, comma), standard_, this_year_);
+      if (!day || *day < day_) continue;
+      if (*day == day_) return Placement::Present;
+      lines.insert(line, BlankRecord(comma));
+      return Placement::Inserted;
+    }
+    return Placement::NotInserted;
+  }
+
+  // The key and one zero field for each letter of the field order after the
+  // first; a field order of three letters or fewer gives one zero field.
+  std::string BlankRecord(bool comma) const {
+    const std::size_t letters = state_.settings.FieldOrder.size();
+    const std::size_t zeros = letters <= 3 ? 1 : letters - 1;
+    std::string record = key_;
+    for (std::size_t i = 0; i < zeros; ++i) record += comma ? ", 0" : "  0";
+    return record;
+  }
+
+  FileResult DateNotFound() {
+    Ask(state_,
+        {"***** ERROR! *****", "", "PROBLEM - The Date can not be found in these data", "",
+         "Select OK to return to the Main Menu."},
+        5, 9, 14, 75);
+    return FileResult::Stop;
+  }
+
+  MenuState& state_;
+  const bool standard_;
+  const int this_year_;
+  const std::string key_;
+  const CalendarDay day_;
+};
+
+}  // namespace
+
+void InsertData(MenuState& state) {
+  const std::string pattern = InDirectory(DataDirectory(state), "*." + DataExtension(state));
+  if (Ask(state,
+          {"WARNING! ***  WARNING! *** WARNING!", "", "YOU ARE ABOUT TO MODIFY ALL THE DATA FILES IN",
+           "PATH = " + pattern, "BY INSERTING A BLANK DATA LINE FOR A MISSING DATE.", "",
+           "Select Yes to continue, or No to stop & return to main menu"},
+          5, 9, 14, 75, {"Yes", "No"}) != 1) {
+    return;
+  }
+  const std::optional<InsertedDay> entered = AskForDay(state);
+  if (!entered) return;
+  Insertion insertion(state, *entered);
+  StepThroughPriceFiles(state, kStatus, [&](toolkit::Window& status, const std::string& name) {
+    return insertion.InsertInto(status, name);
+  });
+}
+
+}  // namespace kes::utilities

@@ -1,0 +1,110 @@
+#include "utilities/price_lines.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kes::utilities {
+
+namespace {
+
+constexpr char kEndOfText = 26;  // Ctrl+Z
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<long> Digits(std::string_view text) {
+  long value = 0;
+  if (!AllDigits(text) || text.size() > 9) return std::nullopt;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::optional<CalendarDay> Day(long year, long month, long day, int this_year) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  return CalendarDay{FullYear(static_cast<int>(year), this_year), static_cast<int>(month), static_cast<int>(day)};
+}
+
+std::optional<CalendarDay> StandardDay(std::string_view field, int this_year) {
+  const std::size_t first = field.find('/');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t second = field.find('/', first + 1);
+  if (second == std::string_view::npos || field.find('/', second + 1) != std::string_view::npos) return std::nullopt;
+  const auto month = Digits(field.substr(0, first));
+  const auto day = Digits(field.substr(first + 1, second - first - 1));
+  const auto year = Digits(field.substr(second + 1));
+  if (!month || !day || !year || *month > 99 || *day > 99 || *year > 9999) return std::nullopt;
+  return Day(*year, *month, *day, this_year);
+}
+
+std::optional<CalendarDay> NumberDay(std::string_view field, int this_year) {
+  const auto number = Digits(field);
+  if (!number) return std::nullopt;
+  return Day(*number / 10000, *number / 100 % 100, *number % 100, this_year);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  text = text.substr(0, std::min(text.find(kEndOfText), text.size()));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+int DateTextLength(std::string_view first_line) {
+  const std::size_t comma = first_line.find(',');
+  if (comma != std::string_view::npos) return static_cast<int>(comma);
+  const std::size_t blank = first_line.find(' ', 2);
+  return blank == std::string_view::npos ? -1 : static_cast<int>(blank);
+}
+
+bool IsCommaSeparated(std::string_view first_line) { return first_line.find(',') != std::string_view::npos; }
+
+std::string_view DateText(std::string_view line, int length) {
+  return line.substr(0, std::min(line.size(), static_cast<std::size_t>(std::max(length, 0))));
+}
+
+int FullYear(int year, int this_year) {
+  if (year >= 1000) return year;
+  if (year >= 100) return 1900 + year;
+  const int last = this_year + 19;
+  return last - ((last - year) % 100);
+}
+
+std::optional<CalendarDay> DayOfDateField(std::string_view field, bool standard_dates, int this_year) {
+  field = Trimmed(field);
+  return standard_dates ? StandardDay(field, this_year) : NumberDay(field, this_year);
+}
+
+std::string FirstField(std::string_view line, bool comma_separated) {
+  if (comma_separated) return std::string(Trimmed(line.substr(0, std::min(line.find(','), line.size()))));
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::size_t end = std::min(line.find(' ', first), line.size());
+  return std::string(line.substr(first, end - first));
+}
+
+}  // namespace kes::utilities
