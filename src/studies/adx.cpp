@@ -9,6 +9,7 @@
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
@@ -23,11 +24,6 @@ struct Directional {
   chart::Series index{};
   chart::Series up_average{};    // the window's sum of up_ratio until divided by p
   chart::Series down_average{};  // the same for down_ratio
-};
-
-struct Extremes {
-  float highest = -99999.0f;
-  float lowest = 100000.0f;
 };
 
 // MaPeriod. The first window holds the ratios of bars 2 to p + 1, so a period
@@ -89,12 +85,12 @@ void ComputeWindows(int count, int p, Directional& d) {
 }
 
 Extremes AverageExtremes(int count, int p, const Directional& d) {
-  Extremes e;
+  Extremes e{.highest = -99999.0f, .lowest = 100000.0f};
   for (int i = p + 1; i <= count; ++i) {
-    if (d.up_average[i] > e.highest) e.highest = d.up_average[i];
-    if (d.down_average[i] > e.highest) e.highest = d.down_average[i];
-    if (d.down_average[i] < e.lowest) e.lowest = d.down_average[i];
-    if (d.up_average[i] < e.lowest) e.lowest = d.up_average[i];
+    e.TakeHigh(d.up_average[i]);
+    e.TakeHigh(d.down_average[i]);
+    e.TakeLow(d.down_average[i]);
+    e.TakeLow(d.up_average[i]);
   }
   return e;
 }

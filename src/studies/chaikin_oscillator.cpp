@@ -4,6 +4,7 @@
 // each stretched over the window's height by its own extremes.
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -32,17 +33,9 @@ Periods PeriodsOf(const Settings& settings) {
 // instead of drawing a curve and extremes of nothing.
 bool HasRateOfChange(const Periods& p, int count) { return p.m >= 1 && p.r >= 1 && p.m + p.r <= count; }
 
-struct Extremes {
-  float largest = 0.0f;
-  float smallest = 8300000.0f;
-};
-
 Extremes ExtremesOf(const chart::Series& values, int first, int last) {
-  Extremes e;
-  for (int i = first; i <= last; ++i) {
-    if (values[i] > e.largest) e.largest = values[i];
-    if (values[i] < e.smallest) e.smallest = values[i];
-  }
+  Extremes e{.highest = 0.0f, .lowest = 8300000.0f};
+  for (int i = first; i <= last; ++i) e.Take(values[i]);
   return e;
 }
 
@@ -69,9 +62,9 @@ class StretchedCurve {
   StretchedCurve(chart::Chart& chart, const Extremes& e)
       : chart_(chart),
         extremes_(e),
-        scale_(Divide(static_cast<float>(chart.layout.AreaHeight), e.largest - e.smallest)) {}
+        scale_(Divide(static_cast<float>(chart.layout.AreaHeight), e.highest - e.lowest)) {}
 
-  float Y(float v) const { return chart_.area.BottomY - (v - extremes_.smallest) * scale_; }
+  float Y(float v) const { return chart_.area.BottomY - (v - extremes_.lowest) * scale_; }
 
   void Draw(const chart::Series& values, int first, uint8_t colour) const {
     for (int i = first + 1; i <= chart_.series.Count; ++i) {
@@ -106,25 +99,25 @@ void WriteRangeExtremes(chart::Chart& chart, const Extremes& range) {
   TextLine(chart, chart.area.TopRow, 34)
       .Colour(12)
       .Text("Hi=")
-      .Number(RoundTo(range.largest, 2))
+      .Number(RoundTo(range.highest, 2))
       .Text("Lo=")
-      .Number(RoundTo(range.smallest, 2));
+      .Number(RoundTo(range.lowest, 2));
 }
 
 void WriteChangeExtremes(chart::Chart& chart, const Extremes& change) {
   TextLine(chart, chart.area.TopRow, 57)
       .Colour(10)
       .Text("Max %=")
-      .Number(RoundTo(change.largest - kNoChange, 1))
+      .Number(RoundTo(change.highest - kNoChange, 1))
       .Text("Min%=")
-      .Number(RoundTo(change.smallest - kNoChange, 1));
+      .Number(RoundTo(change.lowest - kNoChange, 1));
 }
 
 // The grey line of no change is drawn only where 100 lies within the curve's
 // extremes: the drawing limit reaches 4 pixels above the frame and 3 below
 // it, so a level just outside them would otherwise show outside the frame.
 void DrawNoChangeLine(chart::Chart& chart, const StretchedCurve& curve, const Extremes& change) {
-  if (kNoChange < change.smallest || kNoChange > change.largest) return;
+  if (kNoChange < change.lowest || kNoChange > change.highest) return;
   ReferenceLine(chart, curve.Y(kNoChange));
 }
 

@@ -4,10 +4,10 @@
 // and to the open, the change from open to close, and the change of the bar
 // midpoint with its moving average.
 #include <algorithm>
-#include <cmath>
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -15,19 +15,9 @@ namespace kes::studies {
 
 namespace {
 
-// The largest and smallest change, from start values that the first change
-// usually replaces. Without any change they stay, and the extent is 10000.
-struct Extremes {
-  float highest;
-  float lowest = 10000.0f;
-
-  void Take(float change) {
-    if (change > highest) highest = change;
-    if (change < lowest) lowest = change;
-  }
-  // The largest change up or down: the half height of the scale.
-  float Extent() const { return std::fabs(lowest) > highest ? std::fabs(lowest) : highest; }
-};
+// The start of the smallest change, which the first change usually replaces.
+// Without any change it stays, and the extent is 10000.
+constexpr float kNoLowestChangeYet = 10000.0f;
 
 float OneDecimal(float v) { return RoundEven(v * 10.0f) / 10.0f; }
 
@@ -69,7 +59,7 @@ void AverageChanges(int p, int count, const chart::Series& change, chart::Series
 // fails before anything is drawn.
 void DrawPriceChange(chart::Chart& chart) {
   const chart::PriceSeries& s = chart.series;
-  Extremes e{.highest = 0.0f};
+  Extremes e{.highest = 0.0f, .lowest = kNoLowestChangeYet};
   for (int i = 2; i <= s.Count; ++i) e.Take(s.Close[i] - s.Close[i - 1]);
   const float scale = HalfScale(chart, e);
   OpenWindow(chart, Window::Upper, true);
@@ -95,7 +85,7 @@ void DrawPriceChange(chart::Chart& chart) {
 // The change of bar 1 is not taken.
 void DrawOpenToClose(chart::Chart& chart) {
   const chart::PriceSeries& s = chart.series;
-  Extremes e{.highest = -9999.0f};
+  Extremes e{.highest = -9999.0f, .lowest = kNoLowestChangeYet};
   OpenWindow(chart, Window::Upper, true);
   chart.console.graphics().SetColour(12);
   TextLine title = Title(chart).Text("Determines Open to Close Daily Range").Colour(15);
@@ -112,7 +102,7 @@ void DrawMidToMid(chart::Chart& chart) {
   chart::Series change{};
   chart::Series average{};
   const int count = chart.series.Count;
-  Extremes e{.highest = 0.0f};
+  Extremes e{.highest = 0.0f, .lowest = kNoLowestChangeYet};
   const int p = MidAveragePeriod(chart);
   OpenWindow(chart, Window::Upper, true);
   chart.console.graphics().SetColour(12);

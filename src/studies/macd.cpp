@@ -3,9 +3,8 @@
 // line), a lagged average of it (the signal) as dots, and the difference of
 // the two (the oscillator) as a red histogram around the zero line, with the
 // BUY and SELL marks beside the scale.
-#include <cmath>
-
 #include "shared/checked_math.h"
+#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -56,25 +55,18 @@ void AverageMidpoints(const chart::PriceSeries& s, int p, chart::Series& average
   }
 }
 
-struct Extent {
-  float low, high;
-  void Take(float v) {
-    if (v > high) high = v;
-    if (v < low) low = v;
-  }
-  // The larger of the highest value and the size of the lowest.
-  float Reach() const { return std::fabs(low) > high ? std::fabs(low) : high; }
-};
+// The start values of the difference and of the oscillator.
+constexpr Extremes kNoDifferenceYet{.highest = -1000.0f, .lowest = 10000.0f};
 
-struct Extremes {
-  Extent price{10000.0f, 0.0f};
-  Extent difference{10000.0f, -1000.0f};
+struct MacdExtremes {
+  Extremes price{.highest = 0.0f, .lowest = 10000.0f};
+  Extremes difference = kNoDifferenceYet;
 };
 
 // Macd(j) for j = max(S, L) to Count, the range of both averages and of their difference.
-Extremes ComputeMacd(int count, const MacdPeriods& p, const chart::Series& short_ma, const chart::Series& long_ma,
-                     chart::Series& macd) {
-  Extremes e;
+MacdExtremes ComputeMacd(int count, const MacdPeriods& p, const chart::Series& short_ma, const chart::Series& long_ma,
+                         chart::Series& macd) {
+  MacdExtremes e;
   for (int j = p.short_ma; j <= count; ++j) {
     if (j >= p.long_ma) {
       macd[j] = short_ma[j] - long_ma[j];
@@ -104,12 +96,12 @@ void ComputeSignal(int count, const MacdPeriods& p, const chart::Series& macd, c
 
 // The long average in green and the short one in light blue, scaled to the
 // range of both with 1% to spare.
-void DrawAverages(chart::Chart& chart, const MacdPeriods& p, const Extent& price, const chart::Series& short_ma,
+void DrawAverages(chart::Chart& chart, const MacdPeriods& p, const Extremes& price, const chart::Series& short_ma,
                   const chart::Series& long_ma) {
   platform::Graphics& g = chart.console.graphics();
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), (price.high - price.low) * 1.01f);
+  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), (price.highest - price.lowest) * 1.01f);
   const float bottom = chart.area.BottomY;
-  const auto y = [&](float v) { return bottom - (v - price.low) * scale; };
+  const auto y = [&](float v) { return bottom - (v - price.lowest) * scale; };
   for (int j = p.short_ma + 2; j <= chart.series.Count; ++j) {
     const float x1 = BarPosition(chart, j - 1);
     const float x2 = BarPosition(chart, j);
@@ -148,12 +140,12 @@ void DrawMacdAndSignal(chart::Chart& chart, const MacdPeriods& p, float scale, c
 void DrawOscillator(chart::Chart& chart, const MacdPeriods& p, chart::Series& macd, const chart::Series& signal) {
   const int count = chart.series.Count;
   const int first = p.FirstSignalBar();
-  Extent oscillator{10000.0f, -1000.0f};
+  Extremes oscillator = kNoDifferenceYet;
   for (int i = first; i <= count; ++i) {
     macd[i] = macd[i] - signal[i];
     oscillator.Take(macd[i]);
   }
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), oscillator.Reach() * 2.0f);
+  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), oscillator.Extent() * 2.0f);
   const float mid = chart.area.MidY;
   for (int j = first; j <= count; ++j) {
     const float x = BarPosition(chart, j);
@@ -186,9 +178,9 @@ void DrawMacd(chart::Chart& chart) {
   const int count = chart.series.Count;
   AverageMidpoints(chart.series, p.short_ma, short_ma);
   AverageMidpoints(chart.series, p.long_ma, long_ma);
-  const Extremes e = ComputeMacd(count, p, short_ma, long_ma, macd);
+  const MacdExtremes e = ComputeMacd(count, p, short_ma, long_ma, macd);
   DrawAverages(chart, p, e.price, short_ma, long_ma);
-  const float macd_scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), e.difference.Reach());
+  const float macd_scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), e.difference.Extent());
   ComputeSignal(count, p, macd, signal);
   WriteUpperTitle(chart, p);
 

@@ -12,6 +12,7 @@
 #include "shared/errors.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
@@ -27,15 +28,6 @@ struct ReachSeries {
   chart::Series down_reach{};
   chart::Series up_volatility{};  // kept from pass to pass
   chart::Series down_volatility{};
-};
-
-struct Extremes {
-  float highest = -9999.0f;
-  float lowest = 10000.0f;
-  void Take(float v) {
-    if (v > highest) highest = v;
-    if (v < lowest) lowest = v;
-  }
 };
 
 struct Pass {
@@ -74,7 +66,7 @@ void ComputeRatios(const chart::PriceSeries& s, int p, ReachSeries& r) {
 }
 
 Extremes ExtremesOf(const chart::Series& values, int first, int last) {
-  Extremes e;
+  Extremes e{.highest = -9999.0f, .lowest = 10000.0f};
   for (int i = first; i <= last; ++i) e.Take(values[i]);
   return e;
 }

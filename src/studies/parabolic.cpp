@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "shared/rounding.h"
 #include "studies/every_chart_keys.h"
+#include "studies/extremes.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
@@ -36,18 +37,13 @@ struct Parabolic {
 // A bar without a high or a low takes no part in the system.
 bool Skipped(const chart::PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
 
-struct Extremes {
-  float highest = 0.0f;
-  float lowest = kNoLowYet;
-};
-
 // The highest high and the lowest low of bars first to last, skipped bars passed over.
 Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
-  Extremes e;
+  Extremes e{.highest = 0.0f, .lowest = kNoLowYet};
   for (int i = std::max(first, 1); i <= last; ++i) {
     if (Skipped(s, i)) continue;
-    e.highest = std::max(e.highest, s.High[i]);
-    e.lowest = std::min(e.lowest, s.Low[i]);
+    e.TakeHigh(s.High[i]);
+    e.TakeLow(s.Low[i]);
   }
   return e;
 }

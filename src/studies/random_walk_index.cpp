@@ -12,6 +12,7 @@
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
@@ -37,14 +38,7 @@ struct Lookbacks {
   int low = 1;
 };
 
-struct Extremes {
-  float highest = -9999.0f;
-  float lowest = 10000.0f;
-  void Take(float v) {
-    if (v > highest) highest = v;
-    if (v < lowest) lowest = v;
-  }
-};
+constexpr Extremes kNoIndexYet{.highest = -9999.0f, .lowest = 10000.0f};
 
 struct Pair {
   std::string_view title;
@@ -135,7 +129,7 @@ Extremes HighIndexPass(const chart::PriceSeries& s, int h, WalkSeries& w) {
   AverageTrueRanges(s.Count, h, w);
   for (int m = h; m <= s.Count; ++m) w.low_work[m] = LowestLow(s, m - h + 1, m, 99999.0f);
   const float root = std::pow(static_cast<float>(h), 0.5f);
-  Extremes e;
+  Extremes e = kNoIndexYet;
   for (int m = h + 1; m <= s.Count; ++m) {
     w.high_work[m - 1] = Divide(s.High[m] - w.low_work[m], root * w.range_average[m]);
     e.Take(w.high_work[m - 1]);
@@ -151,7 +145,7 @@ Extremes LowIndexPass(const chart::PriceSeries& s, int l, WalkSeries& w) {
   AverageTrueRanges(s.Count, l, w);
   for (int m = l; m <= s.Count; ++m) w.high_work[m] = HighestHigh(s, m - l + 1, m, -99999.0f);
   const float root = std::pow(static_cast<float>(l), 0.5f);
-  Extremes e;
+  Extremes e = kNoIndexYet;
   for (int m = l + 1; m <= s.Count; ++m) {
     w.low_work[m - 1] = Divide(w.high_work[m] - s.Low[m], root * w.range_average[m]);
     e.Take(w.low_work[m - 1]);

@@ -5,6 +5,7 @@
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -12,10 +13,7 @@ namespace kes::studies {
 
 namespace {
 
-struct Extremes {
-  float highest = 0.0f;
-  float lowest = 30000.0f;  // lows above it leave it standing
-};
+constexpr Extremes kNoBarYet{.highest = 0.0f, .lowest = 30000.0f};  // lows above it leave it standing
 
 // StochasticPeriod, or MaPeriod when it is 0. A period longer than the series
 // is lowered to Count, so that the one window reaches no bar beyond the last.
@@ -33,11 +31,11 @@ void WidenFlatBar(chart::PriceSeries& series, int i) {
 }
 
 Extremes ScanWindow(chart::PriceSeries& series, int first, int last) {
-  Extremes window;
+  Extremes window = kNoBarYet;
   for (int i = first; i <= last; ++i) {
     WidenFlatBar(series, i);
-    if (series.High[i] > window.highest) window.highest = series.High[i];
-    if (series.Low[i] < window.lowest) window.lowest = series.Low[i];
+    window.TakeHigh(series.High[i]);
+    window.TakeLow(series.Low[i]);
   }
   return window;
 }
@@ -45,7 +43,7 @@ Extremes ScanWindow(chart::PriceSeries& series, int first, int last) {
 // K(i) for bars p to Count, every window scanned afresh; returns the extremes
 // of the last window.
 Extremes ComputeK(chart::PriceSeries& series, int p, chart::Series& k) {
-  Extremes window;
+  Extremes window = kNoBarYet;
   int first = 1;
   do {
     const int last = p - 1 + first;

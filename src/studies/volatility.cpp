@@ -3,6 +3,7 @@
 // value (height 0) to the largest (the top of the window).
 #include <algorithm>
 
+#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -10,23 +11,15 @@ namespace kes::studies {
 
 namespace {
 
-struct Extremes {
-  float highest = -100.0f;
-  float lowest = 9000.0f;  // band values above it are measured from 9000
-};
-
 // The band exists from bar MaPeriod on. A MaPeriod below 1 (left by a failed
 // preparation) starts at bar 1, so that no slot before the first bar is read;
 // one above Count leaves nothing to draw.
 int FirstBar(const chart::Chart& chart) { return std::max<int>(chart.MaPeriod, 1); }
 
 Extremes BandExtremes(const chart::Chart& chart) {
-  Extremes e;
+  Extremes e{.highest = -100.0f, .lowest = 9000.0f};  // band values above 9000 are measured from 9000
   const chart::Series& band = chart.derived.MaBand;
-  for (int i = FirstBar(chart); i <= chart.series.Count; ++i) {
-    if (band[i] > e.highest) e.highest = band[i];
-    if (band[i] < e.lowest) e.lowest = band[i];
-  }
+  for (int i = FirstBar(chart); i <= chart.series.Count; ++i) e.Take(band[i]);
   return e;
 }
 

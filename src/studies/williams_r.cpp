@@ -7,6 +7,7 @@
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
+#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -16,10 +17,7 @@ namespace {
 
 constexpr float kFlatBarWidening = 0.0015f;
 
-struct Extremes {
-  float highest = 0.0f;
-  float lowest = 8300000.0f;
-};
+constexpr Extremes kNoBarYet{.highest = 0.0f, .lowest = 8300000.0f};
 
 // StochasticPeriod, or MaPeriod when it is 0. A window longer than the
 // series is shortened to Count, so that the one window ends on the last bar.
@@ -37,11 +35,11 @@ void WidenFlatBar(chart::PriceSeries& s, int k) {
 }
 
 Extremes ScanWindow(chart::PriceSeries& s, int first, int last) {
-  Extremes window;
+  Extremes window = kNoBarYet;
   for (int k = first; k <= last; ++k) {
     WidenFlatBar(s, k);
-    if (s.High[k] > window.highest) window.highest = s.High[k];
-    if (s.Low[k] < window.lowest) window.lowest = s.Low[k];
+    window.TakeHigh(s.High[k]);
+    window.TakeLow(s.Low[k]);
   }
   return window;
 }
@@ -49,7 +47,7 @@ Extremes ScanWindow(chart::PriceSeries& s, int first, int last) {
 // PercentR(e) for the windows ending at bars n to Count, each scanned afresh;
 // returns the extremes of the last window.
 Extremes ComputePercentR(chart::PriceSeries& s, int n, chart::Series& percent_r) {
-  Extremes window;
+  Extremes window = kNoBarYet;
   for (int first = 1; first + n - 1 <= s.Count; ++first) {
     const int last = first + n - 1;
     window = ScanWindow(s, first, last);
