@@ -44,16 +44,6 @@ void Draw(StudyFixture& f, const std::vector<test::Bar>& bars, int16_t average_l
   DrawChaikinOscillator(f.chart);
 }
 
-std::pair<int, int> ColumnsWith(StudyFixture& f, uint8_t colour) {
-  int left = -1, right = -1;
-  for (int x = 0; x < 640; ++x) {
-    if (!f.FirstPixel(x, kFrameTop, kFrameBottom, colour)) continue;
-    if (left < 0) left = x;
-    right = x;
-  }
-  return {left, right};
-}
-
 // n bars whose ranges vary from 1 to 2 in steps of 0.1.
 std::vector<test::Bar> Varied(int n) {
   std::vector<float> ranges;
@@ -95,8 +85,8 @@ TEST(ChaikinOscillator, SettingsOfZeroTakeFive) {
 TEST(ChaikinOscillator, CurvesStartWhereTheirValuesExist) {
   StudyFixture f;
   Draw(f, Varied(40));
-  EXPECT_EQ(ColumnsWith(f, 12), std::make_pair(f.Column(5), f.Column(40)));
-  EXPECT_EQ(ColumnsWith(f, 10), std::make_pair(f.Column(14), f.Column(40)));
+  EXPECT_EQ(f.ColumnsWith(12, kFrameTop, kFrameBottom), std::make_pair(f.Column(5), f.Column(40)));
+  EXPECT_EQ(f.ColumnsWith(10, kFrameTop, kFrameBottom), std::make_pair(f.Column(14), f.Column(40)));
 }
 
 // Each curve runs from the frame's bottom edge at its smallest value to the
@@ -149,7 +139,7 @@ TEST(ChaikinOscillator, TooFewBarsForARateOfChangeShowAMessage) {
     Draw(f, Varied(c.bars), c.average_length, c.change_distance);
     EXPECT_EQ(f.Row(29).find("Chaikin Oscillator  MA="), 0u);
     EXPECT_EQ(f.Row(32), "    " + std::string(kNeedsMoreInformation));
-    EXPECT_EQ(ColumnsWith(f, 12).first, -1);
+    EXPECT_EQ(f.ColumnsWith(12, kFrameTop, kFrameBottom).first, -1);
   }
 }
 

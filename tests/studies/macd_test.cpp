@@ -31,18 +31,6 @@ void Configure(StudyFixture& f, const std::vector<test::Bar>& bars, MacdSettings
   f.chart.settings.MacdLag = s.lag;
 }
 
-// The leftmost and rightmost column of the frame holding a pixel of `colour`
-// between two pixel rows; -1 for none.
-std::pair<int, int> ColumnsWith(StudyFixture& f, uint8_t colour, int top, int bottom) {
-  int left = -1, right = -1;
-  for (int x = 0; x <= kFrameRight; ++x) {
-    if (!f.FirstPixel(x, top, bottom, colour)) continue;
-    if (left < 0) left = x;
-    right = x;
-  }
-  return {left, right};
-}
-
 // How far the histogram's red reaches from the zero line, over all columns.
 int TallestHistogramBar(StudyFixture& f) {
   int tallest = 0;
@@ -68,11 +56,11 @@ TEST(Macd, DefaultSettingsOverAHundredBarsStartEachCurveWhereItsAveragesExist) {
   StudyFixture f;
   Configure(f, Wave(100), {7, 21, 7});
   DrawMacd(f.chart);
-  EXPECT_EQ(ColumnsWith(f, 9, kUpperTop, kUpperBottom), std::make_pair(f.Column(8), f.Column(100))) << "short";
-  EXPECT_EQ(ColumnsWith(f, 2, kUpperTop, kUpperBottom), std::make_pair(f.Column(21), f.Column(100))) << "long";
-  EXPECT_EQ(ColumnsWith(f, 11, kLowerTop, kLowerBottom).first, f.Column(21)) << "MACD";
-  EXPECT_EQ(ColumnsWith(f, 14, kLowerTop, kLowerBottom).first, f.Column(28)) << "signal";
-  EXPECT_EQ(ColumnsWith(f, 12, kLowerTop, kLowerBottom), std::make_pair(f.Column(28), f.Column(100)))
+  EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight), std::make_pair(f.Column(8), f.Column(100))) << "short";
+  EXPECT_EQ(f.ColumnsWith(2, kUpperTop, kUpperBottom, kFrameRight), std::make_pair(f.Column(21), f.Column(100))) << "long";
+  EXPECT_EQ(f.ColumnsWith(11, kLowerTop, kLowerBottom, kFrameRight).first, f.Column(21)) << "MACD";
+  EXPECT_EQ(f.ColumnsWith(14, kLowerTop, kLowerBottom, kFrameRight).first, f.Column(28)) << "signal";
+  EXPECT_EQ(f.ColumnsWith(12, kLowerTop, kLowerBottom, kFrameRight), std::make_pair(f.Column(28), f.Column(100)))
       << "histogram";
 }
 
@@ -137,9 +125,9 @@ TEST(Macd, ZeroDivisorsRaiseDivisionByZeroWhereTheyArise) {
     StudyFixture f;
     Configure(f, c.bars, c.settings);
     EXPECT_EQ(ErrorNumber([&] { DrawMacd(f.chart); }), 11);
-    EXPECT_EQ(ColumnsWith(f, 9, kUpperTop, kUpperBottom).first >= 0, c.averages_drawn);
+    EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight).first >= 0, c.averages_drawn);
     EXPECT_EQ(f.Row(29).empty(), !c.upper_title) << f.Row(29);
-    EXPECT_EQ(ColumnsWith(f, 11, kLowerTop, kLowerBottom).first >= 0, c.macd_line_drawn);
+    EXPECT_EQ(f.ColumnsWith(11, kLowerTop, kLowerBottom, kFrameRight).first >= 0, c.macd_line_drawn);
     EXPECT_EQ(f.Row(37), "");
   }
 }
@@ -152,9 +140,9 @@ TEST(Macd, LagReachingPastTheLastBarLeavesSignalAndHistogramOut) {
     StudyFixture f;
     Configure(f, Wave(40), s);
     DrawMacd(f.chart);
-    EXPECT_EQ(ColumnsWith(f, 11, kLowerTop, kLowerBottom).second, f.Column(40));
-    EXPECT_EQ(ColumnsWith(f, 14, kLowerTop, kLowerBottom).first, -1);
-    EXPECT_EQ(ColumnsWith(f, 12, kLowerTop, kLowerBottom).first, -1);
+    EXPECT_EQ(f.ColumnsWith(11, kLowerTop, kLowerBottom, kFrameRight).second, f.Column(40));
+    EXPECT_EQ(f.ColumnsWith(14, kLowerTop, kLowerBottom, kFrameRight).first, -1);
+    EXPECT_EQ(f.ColumnsWith(12, kLowerTop, kLowerBottom, kFrameRight).first, -1);
     EXPECT_EQ(f.Row(37).find("MACD Oscillator in RED"), 0u);
   }
 }
@@ -166,7 +154,7 @@ TEST(Macd, NegativeSettingsAreRefusedInTheUpperWindow) {
     Configure(f, Wave(40), s);
     DrawMacd(f.chart);
     EXPECT_EQ(f.Row(32), "    " + std::string(kNeedsMoreInformation));
-    EXPECT_EQ(ColumnsWith(f, 9, kUpperTop, kUpperBottom).first, -1);
+    EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight).first, -1);
   }
 }
 

@@ -14,36 +14,13 @@ namespace {
 constexpr int kBandTop = 296;
 constexpr int kBandBottom = 349;
 
-// Seven bars whose highest high is 110 and lowest low 90, the last closing at `close`.
-std::vector<test::Bar> SevenBars(float close) {
-  return Bars({{100, 101, 95, 100},
-               {100, 105, 92, 100},
-               {100, 110, 97, 100},
-               {100, 103, 98, 100},
-               {100, 102, 96, 100},
-               {100, 104, 99, 100},
-               {100, 110, 90, close}});
-}
-
-// The leftmost and the rightmost column of the band holding a pixel of `colour`.
-std::pair<int, int> ColumnsWith(StudyFixture& f, uint8_t colour) {
-  int left = 640, right = -1;
-  for (int x = 0; x < 640; ++x) {
-    if (f.FirstPixel(x, kBandTop, kBandBottom, colour)) {
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
-  }
-  return {left, right};
-}
-
 TEST(Stochastic, KStartsAtThePeriodAndDTwoBarsLaterRisingFromTheFoot) {
   StudyFixture f;
   f.SetSeries(Wave(30));
   f.chart.settings.StochasticPeriod = 7;
   DrawStochastic(f.chart);
-  EXPECT_EQ(ColumnsWith(f, 12), std::make_pair(f.Column(7), f.Column(30)));
-  EXPECT_EQ(ColumnsWith(f, 3).first, f.Column(8));
+  EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom), std::make_pair(f.Column(7), f.Column(30)));
+  EXPECT_EQ(f.ColumnsWith(3, kBandTop, kBandBottom).first, f.Column(8));
   EXPECT_EQ(f.screen().pixel(f.Column(8), 348), 3);
 }
 
@@ -127,7 +104,7 @@ TEST(Stochastic, PeriodBelowOneIsRefusedInsideTheWindow) {
   f.chart.settings.StochasticPeriod = -2;
   DrawStochastic(f.chart);
   EXPECT_EQ(f.Row(40), "    " + std::string(kNeedsMoreInformation));
-  EXPECT_EQ(ColumnsWith(f, 12).second, -1);
+  EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom).second, -1);
 }
 
 }  // namespace

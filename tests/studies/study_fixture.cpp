@@ -39,6 +39,27 @@ std::optional<int> StudyFixture::FirstPixel(int x, int y1, int y2, uint8_t colou
   }
 }
 
+std::pair<int, int> StudyFixture::ColumnsWith(uint8_t colour, int top, int bottom, int last_x) const {
+  int left = -1;
+  int right = -1;
+  for (int x = 0; x <= last_x; ++x) {
+    if (!FirstPixel(x, top, bottom, colour)) continue;
+    if (left < 0) left = x;
+    right = x;
+  }
+  return {left, right};
+}
+
+std::vector<test::Bar> SevenBars(float close) {
+  return Bars({{100, 101, 95, 100},
+               {100, 105, 92, 100},
+               {100, 110, 97, 100},
+               {100, 103, 98, 100},
+               {100, 102, 96, 100},
+               {100, 104, 99, 100},
+               {100, 110, 90, close}});
+}
+
 std::optional<int> ErrorNumber(const std::function<void()>& action) {
   try {
     action();

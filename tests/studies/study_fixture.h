@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/chart/chart_fixture.h"
@@ -25,6 +26,9 @@ struct StudyFixture : test::ChartFixture {
   std::string Row(int row) const { return run.Row(row); }
   // The first pixel row from y1 towards y2 (either direction) in column x with `colour`.
   std::optional<int> FirstPixel(int x, int y1, int y2, uint8_t colour) const;
+  // The leftmost and the rightmost column up to `last_x` with a pixel of
+  // `colour` between rows top and bottom; {-1, -1} when there is none.
+  std::pair<int, int> ColumnsWith(uint8_t colour, int top, int bottom, int last_x = 639) const;
 };
 
 // The number of the error an action raises, or nothing.
@@ -32,6 +36,9 @@ std::optional<int> ErrorNumber(const std::function<void()>& action);
 
 // Bars of one shape: each bar's open, high, low and close.
 std::vector<test::Bar> Bars(const std::vector<std::array<float, 4>>& ohlc);
+
+// Seven bars whose highest high is 110 and lowest low 90, the last closing at `close`.
+std::vector<test::Bar> SevenBars(float close);
 
 // n bars zig-zagging between 100 and 110, each 4 wide, closing near the middle.
 std::vector<test::Bar> Wave(int n);

@@ -17,28 +17,6 @@ namespace {
 constexpr int kBandTop = 296, kBandBottom = 349;
 constexpr int kTopY = 300, kBottomY = 348;
 
-// Seven bars whose highest high is 110 and lowest low 90, the last closing at `close`.
-std::vector<test::Bar> SevenBars(float close) {
-  return Bars({{100, 101, 95, 100},
-               {100, 105, 92, 100},
-               {100, 110, 97, 100},
-               {100, 103, 98, 100},
-               {100, 102, 96, 100},
-               {100, 104, 99, 100},
-               {100, 110, 90, close}});
-}
-
-std::pair<int, int> ColumnsWith(StudyFixture& f, uint8_t colour) {
-  int left = 640, right = -1;
-  for (int x = 0; x < 640; ++x) {
-    if (f.FirstPixel(x, kBandTop, kBandBottom, colour)) {
-      left = std::min(left, x);
-      right = std::max(right, x);
-    }
-  }
-  return {left, right};
-}
-
 struct TitleNumbers {
   int n = 0;
   float level80 = 0, level20 = 0, last = 0;
@@ -59,8 +37,8 @@ TEST(WilliamsR, KFromThePeriodOnAndDTwoBarsLaterComingDownFromTheTop) {
   f.SetSeries(Wave(30));
   f.chart.settings.StochasticPeriod = 7;
   DrawWilliamsR(f.chart);
-  EXPECT_EQ(ColumnsWith(f, 12), std::make_pair(f.Column(7), f.Column(30)));
-  EXPECT_EQ(ColumnsWith(f, 3).first, f.Column(8));
+  EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom), std::make_pair(f.Column(7), f.Column(30)));
+  EXPECT_EQ(f.ColumnsWith(3, kBandTop, kBandBottom).first, f.Column(8));
   EXPECT_EQ(f.screen().pixel(f.Column(8), kTopY), 3);
 }
 
@@ -151,7 +129,7 @@ TEST(WilliamsR, WindowBelowOneBarIsRefusedInsideTheWindow) {
   f.chart.settings.StochasticPeriod = -3;
   DrawWilliamsR(f.chart);
   EXPECT_EQ(f.Row(40).substr(0, 50), "    " + std::string(kNeedsMoreInformation));
-  EXPECT_EQ(ColumnsWith(f, 12).second, -1);
+  EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom).second, -1);
 }
 
 TEST(WilliamsR, KeyDrawsTheStudyAndMarksTheLowerWindow) {
