@@ -301,10 +301,7 @@ void ReadCsi(const LoadEnvironment& env, LoadState& state, const FileSource& fil
   try {
     ReadSymbol(CsiLoad{env, state, files});
   } catch (const DamagedFile& damage) {
-    ShowUnusableFile(env.console, damage.file(), damage.reason());
-    state.series.ClearCells();
-    state.series.Count = 0;
-    state.LoadFailed = 1;
+    FailDamagedLoad(env.console, damage, state);
   }
 }
 

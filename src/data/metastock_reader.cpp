@@ -272,10 +272,7 @@ void ReadMetaStock(const LoadEnvironment& env, LoadState& state, const FileSourc
   try {
     ReadSecurity(MetaStockLoad{env, state, files});
   } catch (const DamagedFile& damage) {
-    ShowUnusableFile(env.console, damage.file(), damage.reason());
-    state.series.ClearCells();
-    state.series.Count = 0;
-    state.LoadFailed = 1;
+    FailDamagedLoad(env.console, damage, state);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/price_loader.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
@@ -41,11 +42,12 @@ class DamagedFile : public std::runtime_error {
   std::string reason_;
 };
 
-// The readers' message for a file they cannot use: the text window reset and
-// the screen cleared, at row 10, column 1 the file's name, on the next row the
-// reason, then the request for a key at row 12, column 13; after the key the
-// screen is cleared again and the colour is 15.
-void ShowUnusableFile(platform::Console& console, const std::string& file, const std::string& reason);
+// Fails a load on a damaged file: the readers' message (the text window reset
+// and the screen cleared, at row 10, column 1 the file's name, on the next row
+// the reason, then the request for a key at row 12, column 13; after the key
+// the screen is cleared again and the colour is 15), the series emptied and
+// LoadFailed 1.
+void FailDamagedLoad(platform::Console& console, const DamagedFile& damage, LoadState& state);
 
 // One record's bytes. Offsets at or past its end read as 0, so a decoder never
 // reaches outside the record; an empty record reads as all zeros.
