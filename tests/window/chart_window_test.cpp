@@ -3,7 +3,6 @@
 // screen into its window, and each screenshot, read back to the 640 x 350
 // screen, must equal kshot's picture of the same keys.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <fstream>
 #include <sstream>
@@ -11,6 +10,7 @@
 
 #include "platform/frame.h"
 #include "platform/sdl/window_backend.h"
+#include "support/screen_png.h"
 #include "support/temp_dir.h"
 #include "support/x_display.h"
 
@@ -50,28 +50,6 @@ void WriteWorkspace(const TempDir& dir) {
   }
   ASSERT_FALSE(prices.empty()) << "no shared price data at " << SharedData("stock2003.csv");
   dir.Write("DATA/STOCK.DC", prices);
-}
-
-// A PNG of the 640 x 350 screen as EGA palette indices (255 for any other colour).
-std::vector<uint8_t> ReadScreenPng(const std::filesystem::path& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file.string());
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) || image.width != 640 || image.height != 350) {
-    throw std::runtime_error("not a 640 x 350 screen: " + file.string());
-  }
-  std::vector<uint8_t> frame;
-  for (size_t i = 0; i < rgb.size(); i += 3) {
-    uint8_t index = 255;
-    for (uint8_t c = 0; c < platform::kEgaPalette.size(); ++c) {
-      const platform::Rgb& p = platform::kEgaPalette[c];
-      if (p.r == rgb[i] && p.g == rgb[i + 1] && p.b == rgb[i + 2]) index = c;
-    }
-    frame.push_back(index);
-  }
-  return frame;
 }
 
 // What kshot shows after `keys` in the workspace.

@@ -3,13 +3,13 @@
 // screenshot equal to kshot's picture of the same input; the "Graphics" item
 // then replaces kmenu by kgraph in the same process.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <thread>
 
 #include "platform/frame.h"
 #include "platform/sdl/window_backend.h"
 #include "shared/files/shared_files.h"
+#include "support/screen_png.h"
 #include "support/temp_dir.h"
 #include "support/x_display.h"
 
@@ -24,28 +24,6 @@ const std::filesystem::path kKshot = KES_KSHOT;
 // The demo workspace: settings, symbol keys (STOCK on F1) and its price files.
 void CopyDemo(const std::filesystem::path& to) {
   std::filesystem::copy(SourceFile("demo"), to, std::filesystem::copy_options::recursive);
-}
-
-// A PNG of the 640 x 350 screen as EGA palette indices (255 for any other colour).
-std::vector<uint8_t> ReadScreenPng(const std::filesystem::path& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file.string());
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) || image.width != 640 || image.height != 350) {
-    throw std::runtime_error("not a 640 x 350 screen: " + file.string());
-  }
-  std::vector<uint8_t> frame;
-  for (size_t i = 0; i < rgb.size(); i += 3) {
-    uint8_t index = 255;
-    for (uint8_t c = 0; c < platform::kEgaPalette.size(); ++c) {
-      const platform::Rgb& p = platform::kEgaPalette[c];
-      if (p.r == rgb[i] && p.g == rgb[i + 1] && p.b == rgb[i + 2]) index = c;
-    }
-    frame.push_back(index);
-  }
-  return frame;
 }
 
 // What kshot shows after `keys`, started with kmenu in a fresh copy of the demo.
