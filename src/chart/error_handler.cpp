@@ -1,6 +1,8 @@
 // The chart program's one error handler: a message for each kind of failure
 // and the place where the program goes on.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/steps.h"
@@ -25,35 +27,30 @@ void ShowMessage(Chart& chart, const std::vector<std::string>& lines) {
   g.ResetViewport();
 }
 
-void ClearMessageRow(Chart& chart, int row) {
+// The messages without a box: row ChartBottomRow + 2 blanked, then the lines
+// from there on in colour 12, and colour 15 again.
+void WriteMessageRows(Chart& chart, std::initializer_list<std::string_view> lines) {
   platform::Graphics& g = chart.console.graphics();
+  int row = chart.layout.ChartBottomRow + 2;
   g.Locate(row, 1);
   g.Print(std::string(80, ' '));
+  g.SetColour(12);
+  for (std::string_view line : lines) {
+    g.Locate(row++, 1);
+    g.Print(line);
+  }
+  g.SetColour(15);
 }
 
 Step DivisionByZero(Chart& chart) {
-  platform::Graphics& g = chart.console.graphics();
-  const int row = chart.layout.ChartBottomRow + 2;
-  ClearMessageRow(chart, row);
-  g.SetColour(12);
-  g.Locate(row, 1);
-  g.Print("Division by zero Error - No study can be performed");
-  g.Locate(row + 1, 1);
-  g.Print("Press Enter to continue");
-  g.SetColour(15);
+  WriteMessageRows(chart, {"Division by zero Error - No study can be performed", "Press Enter to continue"});
   while (chart.console.input().WaitKey().ch != platform::ascii::kEnter) {
   }
   return Step::Loop;
 }
 
 Step PrinterNotWorking(Chart& chart) {
-  platform::Graphics& g = chart.console.graphics();
-  const int row = chart.layout.ChartBottomRow + 2;
-  ClearMessageRow(chart, row);
-  g.SetColour(12);
-  g.Locate(row, 1);
-  g.Print(" **** Printer is not working ! ****");
-  g.SetColour(15);
+  WriteMessageRows(chart, {" **** Printer is not working ! ****"});
   return Step::Loop;
 }
 
