@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -96,6 +97,21 @@ uint8_t Channel(uint32_t pixel, uint32_t mask) {
   if (mask == 0) return 0;
   const uint32_t shift = static_cast<uint32_t>(std::countr_zero(mask));
   return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+}
+
+// The keysyms the tests type that the server's US map lacks.
+const std::vector<std::string> kExtraKeysyms{"eacute"};
+
+// The keycodes `xmodmap -pke` lists with no keysym ("keycode  93 =").
+std::vector<int> UnusedKeycodes(const std::string& keymap) {
+  std::vector<int> unused;
+  std::istringstream lines(keymap);
+  for (std::string line; std::getline(lines, line);) {
+    int keycode = 0;
+    char rest[2] = {};
+    if (std::sscanf(line.c_str(), " keycode %d = %1s", &keycode, rest) == 1) unused.push_back(keycode);
+  }
+  return unused;
 }
 
 int EgaIndex(platform::Rgb colour) {
@@ -250,7 +266,9 @@ std::string DescribeDifferences(const std::vector<int>& shown, const std::vector
   return std::to_string(count) + " pixels differ:" + listed.str();
 }
 
-bool XDisplay::ToolsAvailable() { return ProgramOnPath("Xvfb") && ProgramOnPath("xdotool") && ProgramOnPath("xwd"); }
+bool XDisplay::ToolsAvailable() {
+  return ProgramOnPath("Xvfb") && ProgramOnPath("xdotool") && ProgramOnPath("xwd") && ProgramOnPath("xmodmap");
+}
 
 XDisplay::XDisplay() {
   // Xvfb picks a free display number itself and writes it to the descriptor
@@ -271,13 +289,24 @@ XDisplay::XDisplay() {
   }
   close(pipe_fds[1]);
   std::string number;
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  const auto deadline = Clock::now() + kPatience;
   pollfd reader{pipe_fds[0], POLLIN, 0};
   char c = 0;
   while (poll(&reader, 1, Remaining(deadline)) > 0 && read(pipe_fds[0], &c, 1) == 1 && c != '\n') number += c;
   close(pipe_fds[0]);
   if (number.empty()) throw std::runtime_error("Xvfb did not start");
   name_ = ":" + number;
+  BindExtraKeysyms();
+}
+
+void XDisplay::BindExtraKeysyms() const {
+  const std::vector<int> unused = UnusedKeycodes(Run({"xmodmap", "-pke"}));
+  if (unused.size() < kExtraKeysyms.size()) throw std::runtime_error("the server's keymap has no keycodes to spare");
+  std::vector<std::string> args{"xmodmap"};
+  for (size_t i = 0; i < kExtraKeysyms.size(); ++i) {
+    args.insert(args.end(), {"-e", "keycode " + std::to_string(unused[i]) + " = " + kExtraKeysyms[i]});
+  }
+  Run(args);
 }
 
 XDisplay::~XDisplay() {
@@ -294,7 +323,7 @@ ChildSetup XDisplay::SetupFor(const std::filesystem::path& dir) const {
 }
 
 std::string XDisplay::Run(const std::vector<std::string>& args) const {
-  const CommandResult result = RunCommand(args, SetupFor({}), std::chrono::seconds(10));
+  const CommandResult result = RunCommand(args, SetupFor({}), kPatience);
   if (result.status != 0) {
     std::string command;
     for (const std::string& a : args) command += " " + a;
@@ -303,15 +332,18 @@ std::string XDisplay::Run(const std::vector<std::string>& args) const {
   return result.output;
 }
 
-std::string XDisplay::FindWindow(std::string_view title, Milliseconds timeout) const {
-  const auto deadline = Clock::now() + timeout;
-  do {
-    const CommandResult found = RunCommand({"xdotool", "search", "--onlyvisible", "--name", std::string(title)},
-                                           SetupFor({}), std::chrono::seconds(10));
-    if (found.status == 0 && !found.output.empty()) return found.output.substr(0, found.output.find('\n'));
-    std::this_thread::sleep_for(Milliseconds(50));
-  } while (Clock::now() < deadline);
-  throw std::runtime_error("no window titled " + std::string(title) + " appeared");
+std::string XDisplay::FindWindow(std::string_view title) const {
+  std::string window;
+  const bool found = WaitUntil(
+      [&] {
+        const CommandResult search = RunCommand({"xdotool", "search", "--onlyvisible", "--name", std::string(title)},
+                                                SetupFor({}), kPatience);
+        if (search.status == 0 && !search.output.empty()) window = search.output.substr(0, search.output.find('\n'));
+        return !window.empty();
+      },
+      kPatience, Milliseconds(50));
+  if (!found) throw std::runtime_error("no window titled " + std::string(title) + " appeared");
+  return window;
 }
 
 Area XDisplay::Geometry(const std::string& window) const {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/frame.h"
@@ -19,6 +20,17 @@
 namespace kes::test {
 
 using Milliseconds = std::chrono::milliseconds;
+
+// How long a test waits for what should follow at once (a window appearing, a
+// key arriving, a program ending): the bound only keeps a broken run from
+// hanging, so it is long enough for a machine whose every core is busy. Waits
+// end as soon as what they wait for has happened.
+inline constexpr Milliseconds kPatience{90'000};
+
+// Waits until `done` holds, looking again every `interval`; whether it held
+// before `timeout`.
+template <typename Condition>
+bool WaitUntil(Condition done, Milliseconds timeout = kPatience, Milliseconds interval = Milliseconds(20));
 
 // How a child process starts.
 struct ChildSetup {
@@ -89,10 +101,13 @@ std::string DescribeDifferences(const std::vector<int>& shown, const std::vector
 // number it picks as free; stopped again when this goes.
 class XDisplay {
  public:
-  // Whether Xvfb, xdotool and xwd are all installed.
+  // Whether Xvfb, xdotool, xwd and xmodmap are all installed.
   static bool ToolsAvailable();
 
-  // Throws std::runtime_error when the server does not start.
+  // Throws std::runtime_error when the server does not start. Every keysym
+  // the tests type is bound to a key before any client connects, so xdotool
+  // never has to remap a keycode on the fly: a client that reads a press
+  // after the remap is undone sees a key with no symbol and loses it.
   XDisplay();
   ~XDisplay();
   XDisplay(const XDisplay&) = delete;
@@ -102,16 +117,17 @@ class XDisplay {
   // A setup that starts a program in `dir` on this display, and nowhere else.
   ChildSetup SetupFor(const std::filesystem::path& dir) const;
 
-  // Runs an X client on this display; throws when it fails or takes over 10 s.
+  // Runs an X client on this display; throws when it fails or does not end.
   std::string Run(const std::vector<std::string>& args) const;
   // The id of a visible window whose title matches `title`, waiting for one to appear.
-  std::string FindWindow(std::string_view title, Milliseconds timeout) const;
+  std::string FindWindow(std::string_view title) const;
   // Where the window is on the screen, without its border.
   Area Geometry(const std::string& window) const;
   // Gives the window the keyboard (there is no window manager to do it).
   void Focus(const std::string& window) const;
   // Presses keys, in xdotool's names ("a", "ctrl+t", "F1", "shift+Tab"), into
-  // the window that has the keyboard.
+  // the window that has the keyboard. Keysyms outside the server's US map
+  // must be among those the constructor binds.
   void PressKeys(const std::vector<std::string>& keys) const;
   // Clicks the left button at a point of the window.
   void Click(const std::string& window, int x, int y) const;
@@ -119,8 +135,20 @@ class XDisplay {
   Image Screenshot() const;
 
  private:
+  void BindExtraKeysyms() const;
+
   std::optional<Child> server_;
   std::string name_;
 };
+
+template <typename Condition>
+bool WaitUntil(Condition done, Milliseconds timeout, Milliseconds interval) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(interval);
+  }
+  return true;
+}
 
 }  // namespace kes::test

@@ -6,13 +6,13 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "platform/frame.h"
 #include "platform/sdl/window_backend.h"
 #include "support/screen_png.h"
 #include "support/temp_dir.h"
 #include "support/x_display.h"
+#include "shown_screen.h"
 
 namespace kes::test {
 namespace {
@@ -61,21 +61,6 @@ std::vector<uint8_t> KshotFrame(const std::filesystem::path& workspace, const st
       RunCommand({kKshot.string(), "--dir", workspace.string(), "--keys", keys, "--png", png.string()}, setup, 60s);
   if (result.status != 0) throw std::runtime_error("kshot failed: " + out.Read("kshot.log"));
   return ReadScreenPng(png);
-}
-
-// "" once the window shows the frame, else how it still differs after a while.
-std::string WindowDifferences(const XDisplay& display, const std::string& window, const std::vector<uint8_t>& frame) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  std::string differences;
-  do {
-    const Area where = display.Geometry(window);
-    const platform::WindowRect picture = platform::LetterboxRect(where.width, where.height);
-    const Area shown{where.x + picture.x, where.y + picture.y, picture.width, picture.height};
-    differences = DescribeDifferences(SampleScreen(display.Screenshot(), shown), frame);
-    if (differences.empty()) break;
-    std::this_thread::sleep_for(100ms);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return differences;
 }
 
 // The same presses in xdotool's names and in the key notation of kshot.
@@ -127,7 +112,7 @@ TEST(ChartWindow, TheChartScreenInAWindowShowsWhatKshotShows) {
   TempDir logs;
   setup.log = logs.path() / "kgraph.log";
   Child kgraph({kKgraph.string()}, setup);
-  const std::string window = display.FindWindow("KESTRELLA kgraph", 10s);
+  const std::string window = display.FindWindow("KESTRELLA kgraph");
   display.Focus(window);
 
   std::string typed;
@@ -135,10 +120,10 @@ TEST(ChartWindow, TheChartScreenInAWindowShowsWhatKshotShows) {
     SCOPED_TRACE(stage.name);
     if (!stage.presses.xdotool.empty()) display.PressKeys(stage.presses.xdotool);
     typed += stage.presses.notation;
-    EXPECT_EQ(WindowDifferences(display, window, KshotFrame(workspace.path(), typed)), "") << "keys " << typed;
+    EXPECT_EQ(ShownDifferences(display, window, KshotFrame(workspace.path(), typed)), "") << "keys " << typed;
   }
   display.PressKeys({"Escape"});
-  EXPECT_EQ(kgraph.WaitFor(10s), 0) << logs.Read("kgraph.log");
+  EXPECT_EQ(kgraph.WaitFor(kPatience), 0) << logs.Read("kgraph.log");
 }
 
 }  // namespace

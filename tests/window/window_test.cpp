@@ -6,11 +6,11 @@
 
 #include <csignal>
 #include <fstream>
-#include <thread>
 
 #include "platform/frame.h"
 #include "platform/sdl/window_backend.h"
 #include "probe_screen.h"
+#include "shown_screen.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
 #include "support/x_display.h"
@@ -69,38 +69,28 @@ class ProbeRun {
   }
 
   std::string Focus(std::string_view title) const {
-    const std::string window = display_.FindWindow(title, 10s);
+    const std::string window = display_.FindWindow(title);
     display_.Focus(window);
     return window;
   }
 
-  // The lines of the probe's log once there are `count`, or what there is after a few seconds.
+  // The lines of the probe's log once there are `count`, or what there is
+  // when the test's patience runs out.
   std::vector<std::string> Log(size_t count) const {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    std::vector<std::string> lines = ReadLines(dir_.path() / "probe.log");
-    while (lines.size() < count && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(20ms);
+    std::vector<std::string> lines;
+    WaitUntil([&] {
       lines = ReadLines(dir_.path() / "probe.log");
-    }
+      return lines.size() >= count;
+    });
     return lines;
   }
 
-  // "" once the window shows the frame, else how it still differs after a few seconds.
+  // "" once the window shows the frame, else how it still differs.
   std::string Differences(const std::string& window, const std::vector<uint8_t>& frame) const {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    std::string differences;
-    do {
-      const Area where = display_.Geometry(window);
-      const platform::WindowRect picture = platform::LetterboxRect(where.width, where.height);
-      const Area shown{where.x + picture.x, where.y + picture.y, picture.width, picture.height};
-      differences = DescribeDifferences(SampleScreen(display_.Screenshot(), shown), frame);
-      if (differences.empty()) break;
-      std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return differences;
+    return ShownDifferences(display_, window, frame);
   }
 
-  std::optional<int> ExitStatus() { return child_->WaitFor(10s); }
+  std::optional<int> ExitStatus() { return child_->WaitFor(kPatience); }
   Child& child() { return *child_; }
   std::string Output() const { return ReadWhole(dir_.path() / "output.log"); }
   const TempDir& dir() const { return dir_; }
@@ -183,18 +173,18 @@ TEST_F(WindowTest, KeyPressesArriveAsTheProgramsCodes) {
       {"alt+q", "key 0 16 0"},
       {"ctrl+bracketleft", "key 27 0 1"},  // Esc's code: the probe ends
   };
+  // Each press goes once the one before it is in the log, so a press that
+  // never arrives is named, and every later one is still compared with its own.
   ProbeRun probe(*display_);
   probe.Start();
-  std::vector<std::string> keys;
-  for (const auto& p : presses) keys.push_back(p.press);
-  display_->PressKeys(keys);
-  EXPECT_EQ(probe.ExitStatus(), 0) << probe.Output();
-  const std::vector<std::string> log = probe.Log(std::size(presses) + 1);
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log[0], "start kgraph");
+  ASSERT_EQ(probe.Log(1), std::vector<std::string>{"start kgraph"});
   for (size_t i = 0; i < std::size(presses); ++i) {
-    EXPECT_EQ(i + 1 < log.size() ? log[i + 1] : "(nothing)", presses[i].record) << presses[i].press;
+    display_->PressKeys({presses[i].press});
+    const std::vector<std::string> log = probe.Log(i + 2);
+    ASSERT_EQ(log.size(), i + 2) << presses[i].press << " did not arrive";
+    EXPECT_EQ(log[i + 1], presses[i].record) << presses[i].press;
   }
+  EXPECT_EQ(probe.ExitStatus(), 0) << probe.Output();
 }
 
 TEST_F(WindowTest, TheWindowShowsTheScreenStretchedTo4By3AtEverySize) {
@@ -210,10 +200,8 @@ TEST_F(WindowTest, TheWindowShowsTheScreenStretchedTo4By3AtEverySize) {
   }
   // A click on the middle of text cell (12, 30).
   const platform::CellPosition cell{12, 30};
-  const Area where = display_->Geometry(window);
-  const platform::WindowRect picture = platform::LetterboxRect(where.width, where.height);
-  display_->Click(window, picture.x + ((cell.col - 1) * 8 + 4) * picture.width / 640,
-                  picture.y + ((cell.row - 1) * 8 + 4) * picture.height / 350);
+  const auto [x, y] = CellPoint(*display_, window, cell.row, cell.col, 8);
+  display_->Click(window, x, y);
   EXPECT_EQ(probe.Log(3), (std::vector<std::string>{"start kgraph", "down 12 30", "up 12 30"}));
   EXPECT_EQ(probe.Differences(window, ProbeFrame(2, cell)), "") << "with the mouse pointer";
   display_->PressKeys({"Escape"});
@@ -261,10 +249,8 @@ TEST_F(WindowTest, TheShellRunsAndTheProgramCarriesOnWithoutKeysTypedMeanwhile) 
   std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
   probe.Start("KESTRELLA kgraph", {{"SHELL", shell.string()}});
   display_->PressKeys({"F7"});
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!std::filesystem::exists(probe.dir().path() / "shell.log") && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(20ms);
-  }
+  ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(probe.dir().path() / "shell.log"); }))
+      << "the shell did not run";
   display_->PressKeys({"q"});
   probe.dir().Write("typed", "");
   EXPECT_EQ(probe.Log(3), (std::vector<std::string>{"start kgraph", "key 0 65 0", "shell ended"}));
@@ -295,7 +281,7 @@ TEST(WindowRunnerTest, NoDisplayIsSaidInOneLine) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     ChildSetup setup{dir.path(), c.environment, dir.path() / "output.log"};
-    EXPECT_EQ(RunCommand({kProbe.string()}, setup, 10s).status, 2);
+    EXPECT_EQ(RunCommand({kProbe.string()}, setup, kPatience).status, 2);
     const std::string output = dir.Read("output.log");
     EXPECT_EQ(output.rfind("kgraph: no display available (", 0), 0u) << output;
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
