@@ -2,6 +2,7 @@
 // that the same key pressed again takes them off and leaves every pixel as
 // it was: three more moving averages (X), and the moving average with its
 // bands (Ctrl+Y).
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -46,6 +47,12 @@ class OverlayPositions {
   BoxStarts starts_;
 };
 
+// The bar the first segment of an overlay ends on: the one after MaPeriod,
+// and never before bar 1, as the segment into bar i starts at bar i - 1. The
+// chart's period is only below 0 when its average was never computed with
+// it (a preparation that failed before the average).
+int FirstSegmentBar(const Chart& chart) { return std::max<int>(chart.MaPeriod, 0) + 1; }
+
 void XorSegment(Chart& chart, float x1, float y1, float x2, float y2, uint8_t colour) {
   platform::XorLine(chart.console.screen(), ToInt16(x1), ToInt16(y1), ToInt16(x2), ToInt16(y2),
                     platform::ColourWord(kExclusiveOr, colour));
@@ -62,7 +69,7 @@ void XorPolyline(Chart& chart, const OverlayPositions& at, const Series& values,
   const auto mark = [&](int, int x, int y) {
     if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) on_line[y * kWidth + x] = true;
   };
-  for (int i = chart.MaPeriod + 1; i <= chart.series.Count; ++i) {
+  for (int i = FirstSegmentBar(chart); i <= chart.series.Count; ++i) {
     platform::ForEachLinePixel(ToInt16(at.x(i - 1)), ToInt16(at.y(values[i - 1])), ToInt16(at.x(i)),
                                ToInt16(at.y(values[i])), mark);
   }
@@ -84,7 +91,7 @@ void RecomputeAverage(Chart& chart) {
 void XorSpreadMarks(Chart& chart, const OverlayPositions& at) {
   const DerivedSeries& d = chart.derived;
   const int reach = static_cast<int>(Truncate(chart.scale.PixelsPerBar)) % 4;
-  for (int i = chart.MaPeriod + 1; i <= chart.series.Count; ++i) {
+  for (int i = FirstSegmentBar(chart); i <= chart.series.Count; ++i) {
     for (const float level : {d.MaLine[i] + d.MaBand[i], d.MaLine[i] - d.MaBand[i]}) {
       XorSegment(chart, at.x(i) - reach, at.y(level), at.x(i) + reach, at.y(level), kSpreadMarkColour);
     }

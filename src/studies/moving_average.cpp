@@ -33,13 +33,9 @@ AverageType TypeOf(const std::string& setting) {
   return AverageType::None;
 }
 
-// MaPeriod; a period below 0 has no window and is taken as 0, whose average
-// divides by zero.
-int RequestedPeriod(const chart::Chart& chart) { return std::max<int>(chart.MaPeriod, 0); }
-
 // The period, lowered to Count (and MaPeriod with it) when there are fewer bars.
 int LimitedPeriod(chart::Chart& chart) {
-  const int p = RequestedPeriod(chart);
+  const int p = chart.MaPeriod;
   if (chart.series.Count >= p) return p;
   chart.MaPeriod = chart.series.Count;
   return chart.series.Count;
@@ -123,7 +119,7 @@ void SimpleAverage(chart::Chart& chart) {
 // The smoothing factor 2 / p comes from the period asked for, before it is
 // lowered to Count; the average starts at the first close.
 void ExponentialAverage(chart::Chart& chart) {
-  const float a = Divide(2.0f, static_cast<float>(RequestedPeriod(chart)));
+  const float a = Divide(2.0f, static_cast<float>(chart.MaPeriod));
   const int p = LimitedPeriod(chart);
   const Series& close = chart.series.Close;
   float previous = close[1];
@@ -158,9 +154,13 @@ void WeightedAverage(chart::Chart& chart) {
 
 }  // namespace
 
-// An unknown type computes nothing: MaLine and MaBand stay 0 and MaPeriod is
-// left as it is, so every value read from the average or its band is 0.
+// A MaPeriod below 0 has no window: it becomes 0 first (whose average divides
+// by zero), so that what reads the average from bar MaPeriod on afterwards
+// starts inside the series, after a failed computation or an unknown type too.
+// An unknown type computes nothing: MaLine and MaBand stay 0 and MaPeriod
+// keeps any other value, so every value read from the average or its band is 0.
 void ComputeMovingAverage(chart::Chart& chart) {
+  chart.MaPeriod = std::max<int16_t>(chart.MaPeriod, 0);
   chart.derived.MaLine.fill(0.0f);
   chart.derived.MaBand.fill(0.0f);
   switch (TypeOf(chart.settings.MovingAverageType)) {

@@ -2,11 +2,13 @@
 // menu with its record in screen.dis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "chart/price_chart.h"
 #include "platform/control.h"
+#include "shared/errors.h"
 #include "support/chart/chart_fixture.h"
 #include "support/temp_dir.h"
 
@@ -87,6 +89,66 @@ TEST(Overlay, TripleAveragesAreSolidLines) {
   for (int x = first; x <= last; ++x) {
     ASSERT_EQ(f.run.screen().pixel(x, y) ^ before[y * platform::Screen::kWidth + x], 12) << x;
   }
+}
+
+// The number of the error a preparation raises, or nothing.
+std::optional<int> PreparationError(ChartFixture& f) {
+  try {
+    f.Prepare();
+  } catch (const Error& error) {
+    return error.number();
+  }
+  return std::nullopt;
+}
+
+// Settings that bring a moving-average period below 0 to the overlays: a
+// negative period, whose average divides by zero, or an average type the chart
+// program does not know, which computes nothing and so raises no period. The
+// overlays draw from bar 1 on, toggle off again, and leave the chart's period
+// at 0, never below, for the next overlay.
+TEST(Overlay, PeriodsBelowZeroDrawNothingBeforeTheFirstBar) {
+  const struct {
+    const char* what;
+    int16_t moving_average;
+    const char* type;
+    int16_t long_ma;
+    const char* key;
+    std::optional<int> preparation_error;
+    int16_t period_after;
+  } cases[] = {
+      {"a negative period ends the preparation with division by zero", -5, "M", 21, "^Y", 11, 0},
+      {"a negative period of an unknown type", -2, "x", 21, "^Y", std::nullopt, 0},
+      {"a negative long MACD period of an unknown type", 14, "x", -1, "X", std::nullopt, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChartFixture f;
+    f.chart.settings.MovingAverage = c.moving_average;
+    f.chart.settings.MovingAverageType = c.type;
+    f.chart.settings.MacdLongMa = c.long_ma;
+    f.SetZigZag(120);
+    EXPECT_EQ(PreparationError(f), c.preparation_error);
+    EXPECT_EQ(f.chart.MaPeriod, std::max<int16_t>(c.moving_average, 0));
+    const std::vector<uint8_t> before = Pixels(f);
+    f.Press(c.key);
+    EXPECT_EQ(f.chart.MaPeriod, c.period_after);
+    f.Press(c.key);
+    EXPECT_EQ(Pixels(f), before);
+  }
+}
+
+// A chart period below 0 that no average has raised yet (a preparation that
+// failed before its average) draws the band overlay of period 0.
+TEST(Overlay, BandOverlayOfAPeriodBelowZeroIsThatOfPeriodZero) {
+  const auto overlay = [](int16_t period) {
+    ChartFixture f;
+    f.SetZigZag(120);
+    f.Prepare();
+    f.chart.MaPeriod = period;
+    f.Press("^Y");
+    return Pixels(f);
+  };
+  EXPECT_EQ(overlay(-5), overlay(0));
 }
 
 // A chart over a folder of its own, for screen.dis.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -129,7 +130,8 @@ TEST(MovingAverage, EqualValuesGiveAZeroBand) {
 }
 
 // 0 divides the average by zero, 1 the band's (p - 1) * p; a negative period
-// has no window and is refused the same way.
+// has no window and is refused the same way, leaving MaPeriod at 0 for what
+// reads the average from bar MaPeriod on.
 TEST(MovingAverage, PeriodsWithoutABandRaiseDivisionByZero) {
   for (const char* type : {"S", "M", "E", "W", "m"}) {
     for (const int16_t period : {0, 1, -3}) {
@@ -139,6 +141,7 @@ TEST(MovingAverage, PeriodsWithoutABandRaiseDivisionByZero) {
       f.chart.settings.MovingAverageType = type;
       f.chart.MaPeriod = period;
       EXPECT_EQ(ErrorNumber([&] { ComputeMovingAverage(f.chart); }), 11);
+      EXPECT_EQ(f.chart.MaPeriod, std::max<int16_t>(period, 0));
     }
   }
 }
@@ -156,19 +159,25 @@ TEST(MovingAverage, TypeIsReadWithoutRegardToCase) {
   EXPECT_EQ(f.chart.derived.MaBand, upper.MaBand);
 }
 
+// The period is kept, longer than the series too; only one below 0 becomes 0.
 TEST(MovingAverage, UnknownTypeLeavesAverageAndBandZero) {
+  const struct {
+    int16_t period, period_after;
+  } periods[] = {{0, 0}, {30, 30}, {-4, 0}};
   for (const char* type : {"X", "", "SS"}) {
-    SCOPED_TRACE(testing::Message() << "type \"" << type << "\"");
-    StudyFixture f;
-    f.SetSeries(UnevenWave(20));
-    f.chart.derived.MaLine.fill(5.0f);
-    f.chart.derived.MaBand.fill(5.0f);
-    f.chart.settings.MovingAverageType = type;
-    f.chart.MaPeriod = 0;
-    EXPECT_EQ(ErrorNumber([&] { ComputeMovingAverage(f.chart); }), std::nullopt);
-    EXPECT_EQ(f.chart.derived.MaLine, chart::Series{});
-    EXPECT_EQ(f.chart.derived.MaBand, chart::Series{});
-    EXPECT_EQ(f.chart.MaPeriod, 0);
+    for (const auto& p : periods) {
+      SCOPED_TRACE(testing::Message() << "type \"" << type << "\", period " << p.period);
+      StudyFixture f;
+      f.SetSeries(UnevenWave(20));
+      f.chart.derived.MaLine.fill(5.0f);
+      f.chart.derived.MaBand.fill(5.0f);
+      f.chart.settings.MovingAverageType = type;
+      f.chart.MaPeriod = p.period;
+      EXPECT_EQ(ErrorNumber([&] { ComputeMovingAverage(f.chart); }), std::nullopt);
+      EXPECT_EQ(f.chart.derived.MaLine, chart::Series{});
+      EXPECT_EQ(f.chart.derived.MaBand, chart::Series{});
+      EXPECT_EQ(f.chart.MaPeriod, p.period_after);
+    }
   }
 }
 
