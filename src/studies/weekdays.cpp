@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace kes::studies {
@@ -55,6 +56,20 @@ int32_t DaysIntoYear(int32_t year, int32_t month, int32_t day) {
   return days + day - 1;
 }
 
+// The day of a date number on the calendar. A month beyond 12 runs on into
+// the years after it and a day beyond its month's length into the months
+// after it, so that a damaged date still names a day.
+std::chrono::sys_days CalendarDay(float date) {
+  using namespace std::chrono;
+  const DateParts parts = PartsOf(date);
+  const year_month month = year{CalendarYear(date)} / January + months{parts.month - 1};
+  return sys_days{month / 1} + days{parts.day - 1};
+}
+
+std::chrono::sys_days MondayOf(std::chrono::sys_days day) {
+  return day - (std::chrono::weekday{day} - std::chrono::Monday);
+}
+
 }  // namespace
 
 bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -72,6 +87,15 @@ int WeekdayOf(float date) {
 
 float DateGap(float earlier, float later) {
   return static_cast<float>(FromNineteenHundred(later) - FromNineteenHundred(earlier));
+}
+
+int32_t DaysBetween(float earlier, float later) {
+  return static_cast<int32_t>((CalendarDay(later) - CalendarDay(earlier)).count());
+}
+
+int32_t WeeksBetween(float earlier, float later) {
+  const auto between = MondayOf(CalendarDay(later)) - MondayOf(CalendarDay(earlier));
+  return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::weeks>(between).count());
 }
 
 // Counted back from the bar after it while the step between the two dates is

@@ -28,6 +28,14 @@ int WeekdayOf(float date);
 // step from 991231 to 000103 is a new year's step (8872) like any other.
 float DateGap(float earlier, float later);
 
+// Calendar days from `earlier` to `later` (negative when `later` comes first),
+// both date numbers read with the two-digit years of CalendarYear.
+int32_t DaysBetween(float earlier, float later);
+
+// Calendar weeks (Monday to Sunday) from the week that holds `earlier` to the
+// week that holds `later`.
+int32_t WeeksBetween(float earlier, float later);
+
 // BarWeekday: the weekday of bars 1 to Count. Within a month it is counted
 // back from the next bar; a bar in another month is computed afresh.
 chart::Series FillWeekdays(const chart::PriceSeries& series);

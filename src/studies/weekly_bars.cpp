@@ -51,11 +51,16 @@ void ClearSlots(chart::PriceSeries& s, int first, int last) {
   }
 }
 
-// A weekday at least 3 lower than the bar before's, more than 2 days on
-// (Saturday to Monday and Friday to Sunday stay in one week). A week whose
-// days after Monday are missing shows a smaller drop and joins the week before.
+// A bar begins a new week when its weekday is at least 3 lower than the bar
+// before's and its date number more than 2 on, or when it lies in a later
+// calendar week (Monday to Sunday) and more than 2 days on. The weekday alone
+// misses a week after one that ended early (Tuesday, then the next Monday)
+// and weekly bars, each dated by its week's first day, which hardly ever drop;
+// both rules keep Saturday to Monday and Friday to Sunday in one week.
 bool BeginsWeek(const chart::Series& weekday, float previous_date, float date, int i) {
-  return weekday[i - 1] - weekday[i] >= 3.0f && DateGap(previous_date, date) > 2.0f;
+  const bool weekday_drops = weekday[i - 1] - weekday[i] >= 3.0f && DateGap(previous_date, date) > 2.0f;
+  const bool later_week = WeeksBetween(previous_date, date) > 0 && DaysBetween(previous_date, date) > 2;
+  return weekday_drops || later_week;
 }
 
 }  // namespace

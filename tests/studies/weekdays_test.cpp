@@ -68,6 +68,43 @@ TEST(Weekdays, CalendarYearOfTwoDigitYears) {
   }
 }
 
+TEST(Weekdays, DaysBetweenDateNumbers) {
+  struct Case {
+    float earlier, later;
+    int32_t days;
+    const char* what;
+  };
+  const Case cases[] = {
+      {921005, 921012, 7, "Monday to Monday"},
+      {921012, 921005, -7, "backwards"},
+      {920228, 920301, 2, "over the leap day of 1992"},
+      {228, 301, 2, "over the leap day of 2000"},
+      {660228, 660301, 1, "2066 is a common year"},
+      {991231, 103, 3, "from 1999 to 2000"},
+      {661231, 670101, -36524, "from 2066 back to 1967"},
+      {1000301, 301, 0, "1 March 2000 with and without the century digit"},
+      {920931, 921001, 0, "a 31st of September is 1 October"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DaysBetween(c.earlier, c.later), c.days) << c.what;
+}
+
+TEST(Weekdays, WeeksBetweenDateNumbers) {
+  struct Case {
+    float earlier, later;
+    int32_t weeks;
+    const char* what;
+  };
+  const Case cases[] = {
+      {921009, 921012, 1, "Friday to Monday"},
+      {921011, 921012, 1, "Sunday to Monday: a week ends on its Sunday"},
+      {921012, 921018, 0, "Monday to Sunday"},
+      {921006, 921012, 1, "Tuesday to the next Monday"},
+      {921012, 921005, -1, "backwards"},
+      {991231, 103, 1, "Friday 31 December 1999 to Monday 3 January 2000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WeeksBetween(c.earlier, c.later), c.weeks) << c.what;
+}
+
 chart::PriceSeries SeriesOfDates(const std::vector<float>& dates) {
   chart::PriceSeries s;
   s.Count = static_cast<int16_t>(dates.size());

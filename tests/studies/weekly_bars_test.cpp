@@ -48,6 +48,19 @@ bool FridayMondayThenAWeek(const Day& d) {
   return day >= sys_days{Day{year{1992}, October, 12d}} && weekday >= 1 && weekday <= 5;
 }
 
+// Tuesday 6 to Thursday 8 October 1992, then Tuesday 13 and Wednesday 14.
+bool ThursdayThenTuesday(const Day& d) {
+  const sys_days day{d};
+  return day != sys_days{Day{year{1992}, October, 9d}} && CalendarWeekday(d) >= 2 && CalendarWeekday(d) <= 4;
+}
+
+bool NotSunday(const Day& d) { return CalendarWeekday(d) != 0; }
+
+// The school days from Monday 31 August 1992 but Labor Day, Monday 7 September.
+bool SchoolDayButLaborDay(const Day& d) {
+  return CalendarWeekday(d) >= 1 && CalendarWeekday(d) <= 5 && sys_days{d} != sys_days{Day{year{1992}, September, 7d}};
+}
+
 TEST(WeeklyBars, DailyBarsJoinIntoTheirWeeks) {
   struct Case {
     const char* what;
@@ -64,13 +77,52 @@ TEST(WeeklyBars, DailyBarsJoinIntoTheirWeeks) {
       {"the step from 1999 to 2000 begins a week",
        SchoolDays(Day{year{1999}, December, 29d}, 8),
        {{991229, 100, 103, 98, 102.5f, 60, 1002}, {103, 103, 108, 101, 107.5f, 300, 1007}}},
-      {"a week of only its Monday joins the week after it (weekday drop 0)",
+      {"a week of only its Monday is a week of its own: the next Monday is seven days on (weekday drop 0)",
        DaysFrom(Day{year{1992}, October, 2d}, 7, FridayMondayThenAWeek),
-       {{921002, 100, 101, 98, 100.5f, 10, 1000}, {921005, 101, 107, 99, 106.5f, 270, 1006}}},
+       {{921002, 100, 101, 98, 100.5f, 10, 1000},
+        {921005, 101, 102, 99, 101.5f, 20, 1001},
+        {921012, 102, 107, 100, 106.5f, 250, 1006}}},
+      {"a week from its Tuesday after a week ending on Thursday (weekday drop 2, five days)",
+       DaysFrom(Day{year{1992}, October, 6d}, 5, ThursdayThenTuesday),
+       {{921006, 100, 103, 98, 102.5f, 60, 1002}, {921013, 103, 105, 101, 104.5f, 90, 1004}}},
+      {"Saturday to Monday, two days on, stays in one week", DaysFrom(Day{year{1992}, October, 9d}, 4, NotSunday),
+       {{921009, 100, 104, 98, 103.5f, 100, 1003}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Converted(BarsOn(c.days, Numbered)), c.weeks);
+  }
+}
+
+// Weekly bars are dated by their weeks' first days, mostly Mondays, with
+// hardly a weekday drop between them: made into weekly bars again they stay
+// as they are.
+TEST(WeeklyBars, WeeklyBarsOfWeeklyBarsAreTheSameBars) {
+  struct Case {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int weeks;
+  };
+  const Case cases[] = {
+      {"twelve full weeks", BarsOn(SchoolDays(Day{year{1992}, September, 14d}, 60), Numbered), 12},
+      {"a first week from its Wednesday", BarsOn(SchoolDays(Day{year{1992}, September, 16d}, 48), Numbered), 10},
+      {"a week from its Tuesday after a holiday Monday",
+       BarsOn(DaysFrom(Day{year{1992}, August, 31d}, 14, SchoolDayButLaborDay), Numbered), 3},
+      {"over the step from 1999 to 2000", BarsOn(SchoolDays(Day{year{1999}, November, 29d}, 40), Numbered), 8},
+      {"a real year of a stock with its holidays", StockBars(), 53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ChartFixture f;
+    f.SetBars(c.bars);
+    WeeklyBars(f.chart.series);
+    chart::PriceSeries once = f.chart.series;
+    ASSERT_EQ(once.Count, c.weeks);
+    WeeklyBars(f.chart.series);
+    EXPECT_EQ(f.chart.series.Count, once.Count);
+    for (int column = 1; column < chart::kColumns; ++column) {
+      EXPECT_EQ(f.chart.series.column(column), once.column(column)) << "column " << column;
+    }
   }
 }
 
@@ -131,6 +183,20 @@ TEST(WeeklyChartKey, RedrawsEveryChartTypeWithWeeklyBars) {
     // The first weekly bar's range line stands at x = 144.5, rounded to even.
     EXPECT_TRUE(f.FirstPixel(144, 0, f.chart.scale.PriceBottomY, f.chart.screen_file.TotalRangeColour));
   }
+}
+
+// w pressed again makes weekly bars of the weekly bars: the same four weeks.
+TEST(WeeklyChartKey, PressedTwiceKeepsTheWeeklyBars) {
+  StudyFixture f;
+  f.SetBars(FourWeeks());
+  f.Prepare();
+  f.Press("w");
+  const chart::PriceSeries weekly = f.chart.series;
+  f.Press("w");
+  ASSERT_EQ(f.chart.series.Count, 4);
+  EXPECT_EQ(f.chart.series.Date, weekly.Date);
+  EXPECT_EQ(f.chart.series.Close, weekly.Close);
+  EXPECT_EQ(f.Row(27).find("TEST.DC  C= 119.5 H= 120 L= 113"), 0u) << f.Row(27);
 }
 
 // Daily volumes of 100 to 500 in every week give daily boxes of five widths
