@@ -27,18 +27,21 @@ std::optional<Step> SymbolKey(Chart& chart, Key key) {
 std::optional<Step> SymbolPrompt(Chart&, Key) { return Step::SymbolPrompt; }
 
 // Home, End, PgUp and PgDn load the first, last, previous or next symbol of
-// the data directory's list. With no symbols listed there is nothing to load.
+// the data directory's list. A move that lands on no record has no symbol to
+// load (any move in an empty list; PgUp from record 0, where the list starts
+// at start-up and again after Alt+1..Alt+7): it rings the bell and the chart
+// stays.
 std::optional<Step> SymbolListKey(Chart& chart, Key key) {
   SymbolList& list = chart.symbols;
-  if (list.count() == 0) {
-    chart.console.Bell();
-    return std::nullopt;
-  }
   switch (key.scan) {
     case scan::kHome: list.First(); break;
     case scan::kEnd: list.Last(); break;
     case scan::kPgUp: list.Previous(); break;
     default: list.Next(); break;
+  }
+  if (!list.OnRecord()) {
+    chart.console.Bell();
+    return std::nullopt;
   }
   std::string name = list.name();
   while (!name.empty() && name.back() == ' ') name.pop_back();

@@ -22,7 +22,7 @@ void SymbolList::Build(const platform::Files& files, const std::string& pattern)
 
 void SymbolList::Read() {
   // A record outside the list reads as blanks, as a record file does past its end.
-  if (current_ >= 1 && current_ <= count()) {
+  if (OnRecord()) {
     name_ = names_[current_ - 1];
   } else {
     name_ = std::string(kRecordLength, ' ');

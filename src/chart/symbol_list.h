@@ -19,6 +19,9 @@ class SymbolList {
 
   int32_t count() const { return static_cast<int32_t>(names_.size()); }
   int32_t current() const { return current_; }
+  // Whether the current record is one of the list (record 0 before the first
+  // step, or any record of an empty list, is none).
+  bool OnRecord() const { return current_ >= 1 && current_ <= count(); }
   // The last name read (8 characters; empty before the first read).
   const std::string& name() const { return name_; }
 

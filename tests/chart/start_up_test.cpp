@@ -139,5 +139,18 @@ TEST(ChartStartUp, SymbolOfF1IsLoadedAndCharted) {
   EXPECT_EQ(run.Row(28).substr(0, 5), "std= ") << run.Row(28);
 }
 
+// Before any step of the symbol list PgUp lands on no symbol: the bell, and
+// the chart of F1 stays.
+TEST(ChartStartUp, FirstPgUpRingsTheBellAndTheChartStays) {
+  test::TempDir dir;
+  dir.Write("DCVALU", kSettings);
+  dir.Write("dcsymbol", Keys({"SP_U"}));
+  dir.Write("SP_U.DC", PriceLines(30));
+  dir.Write("TY_Z.DC", PriceLines(20));
+  const ShotRun run = Shoot(dir, "{PgUp}");
+  EXPECT_EQ(run.events, "bell\n");
+  EXPECT_EQ(run.Row(27).substr(0, 11), "SP_U.DC  C=");
+}
+
 }  // namespace
 }  // namespace kes::chart
