@@ -33,9 +33,14 @@ MacdPeriods Periods(const chart::Chart& chart) {
 }
 
 // Negative settings (the settings editor never stores them) or an empty
-// series leave no window to average over: such periods are refused, so that
-// no sum starts or ends outside the series.
-bool Usable(const MacdPeriods& p) { return p.short_ma >= 1 && p.long_ma >= 1 && p.lag >= 0; }
+// series leave no window to average over, and a series no longer than either
+// period leaves both averages the one window of the whole series, whose
+// difference is 0 at its only bar: such periods are refused, so that no sum
+// starts or ends outside the series and no scale is taken of nothing.
+bool Usable(const MacdPeriods& p, int count) {
+  const bool one_window = p.short_ma == count && p.long_ma == count;
+  return p.short_ma >= 1 && p.long_ma >= 1 && p.lag >= 0 && !one_window;
+}
 
 float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i] - s.Low[i]) / 2.0f; }
 
@@ -171,7 +176,7 @@ void DrawMacd(chart::Chart& chart) {
   chart::Series signal{};
   const MacdPeriods p = Periods(chart);
   OpenWindow(chart, Window::Upper, true);
-  if (!Usable(p)) {
+  if (!Usable(p, chart.series.Count)) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }

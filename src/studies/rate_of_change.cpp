@@ -119,9 +119,11 @@ void DrawRateOfChange(chart::Chart& chart) {
   period = PeriodInUse(period);
   const int p = period;
   const int count = chart.series.Count;
-  // A period that leaves no ratio (not below Count, or below 1, which [ gives
-  // a series of one bar) is refused: no bar before the first is read.
-  if (p < 1 || p >= count) {
+  // A period that leaves fewer than two ratios is refused: from Count on no
+  // ratio is left (and below 1, which [ gives a series of one bar, a bar
+  // before the first would be read); at Count - 1 one ratio is left, whose
+  // range is 0.
+  if (p < 1 || p > count - 2) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }

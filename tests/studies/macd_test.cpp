@@ -86,6 +86,7 @@ TEST(Macd, TitlesShowThePeriodsInUseAndTheLabelsStandBesideTheLowerWindow) {
       {"settings of 0 take 20 and 6", 100, {0, 0, 7}, "MACD - top:   20 & 6  day MA   (gr=long   bl=short)"},
       {"a long period above Count becomes Count", 15, {7, 21, 7},
        "MACD - top:   15 & 7  day MA   (gr=long   bl=short)"},
+      {"8 bars, one more than the short period", 8, {7, 21, 7}, "MACD - top:   8 & 7  day MA   (gr=long   bl=short)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,12 +148,28 @@ TEST(Macd, LagReachingPastTheLastBarLeavesSignalAndHistogramOut) {
   }
 }
 
-TEST(Macd, NegativeSettingsAreRefusedInTheUpperWindow) {
-  for (const MacdSettings s : {MacdSettings{-3, 21, 7}, MacdSettings{7, -21, 7}, MacdSettings{7, 21, -1}}) {
-    SCOPED_TRACE(testing::Message() << s.short_ma << ", " << s.long_ma << ", " << s.lag);
+// Negative settings, and series no longer than either period (both averages
+// then take the whole series, and their difference is 0), get the message
+// the other studies give a series too short for them.
+TEST(Macd, NegativeSettingsAndTooShortSeriesAreRefusedInTheUpperWindow) {
+  const struct {
+    const char* what;
+    int bars;
+    MacdSettings settings;
+  } cases[] = {
+      {"a negative short period", 40, {-3, 21, 7}},
+      {"a negative long period", 40, {7, -21, 7}},
+      {"a negative lag", 40, {7, 21, -1}},
+      {"7 bars and the default settings", 7, {7, 21, 7}},
+      {"3 bars", 3, {7, 21, 7}},
+      {"6 bars and settings of 0, which take 6 and 20", 6, {0, 0, 7}},
+      {"as many bars as a long period shorter than the short one", 9, {12, 9, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     StudyFixture f;
-    Configure(f, Wave(40), s);
-    DrawMacd(f.chart);
+    Configure(f, Wave(c.bars), c.settings);
+    EXPECT_EQ(ErrorNumber([&] { DrawMacd(f.chart); }), std::nullopt);
     EXPECT_EQ(f.Row(32), "    " + std::string(kNeedsMoreInformation));
     EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight).first, -1);
   }

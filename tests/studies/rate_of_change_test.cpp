@@ -163,9 +163,10 @@ TEST(RateOfChange, EqualRatiosRaiseDivisionByZero) {
   EXPECT_EQ(ErrorNumber([&] { DrawRateOfChange(f.chart); }), 11);
 }
 
-// Without a ratio to show (period not below Count, or below 1 after [ on a
-// single bar) the study writes the common message and reads no bar before the first.
-TEST(RateOfChange, PeriodsLeavingNoRatioAreRefused) {
+// Without two ratios to show (a period from Count - 1 on, or below 1 after [
+// on a single bar) the study writes the common message and reads no bar
+// before the first.
+TEST(RateOfChange, PeriodsLeavingFewerThanTwoRatiosAreRefused) {
   struct Case {
     const char* what;
     int bars;
@@ -177,13 +178,15 @@ TEST(RateOfChange, PeriodsLeavingNoRatioAreRefused) {
       {"period equal to Count", 10, 10, "^O", 10},
       {"period 0 with fewer than 11 bars", 6, 0, "^O", 10},
       {"[ with one bar", 1, 5, "[", -1},
+      {"] from Count leaves one ratio", 10, 10, "]", 9},
+      {"period 0 with 11 bars leaves one ratio", 11, 0, "^O", 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(Climb(c.bars));
     f.chart.loop.roc_period = c.period;
-    f.Press(c.keys);
+    EXPECT_EQ(ErrorNumber([&] { f.Press(c.keys); }), std::nullopt);
     EXPECT_EQ(f.chart.loop.roc_period, c.period_after);
     EXPECT_EQ(f.Row(37), "");
     EXPECT_EQ(f.Row(40), "    " + std::string(kNeedsMoreInformation));
