@@ -68,41 +68,32 @@ TEST(Weekdays, CalendarYearOfTwoDigitYears) {
   }
 }
 
-TEST(Weekdays, DaysBetweenDateNumbers) {
+// Calendar days, and weeks from Monday to Sunday, from one date number to another.
+TEST(Weekdays, DaysAndWeeksBetweenDateNumbers) {
   struct Case {
     float earlier, later;
-    int32_t days;
+    int32_t days, weeks;
     const char* what;
   };
   const Case cases[] = {
-      {921005, 921012, 7, "Monday to Monday"},
-      {921012, 921005, -7, "backwards"},
-      {920228, 920301, 2, "over the leap day of 1992"},
-      {228, 301, 2, "over the leap day of 2000"},
-      {660228, 660301, 1, "2066 is a common year"},
-      {991231, 103, 3, "from 1999 to 2000"},
-      {661231, 670101, -36524, "from 2066 back to 1967"},
-      {1000301, 301, 0, "1 March 2000 with and without the century digit"},
-      {920931, 921001, 0, "a 31st of September is 1 October"},
+      {921005, 921012, 7, 1, "Monday to Monday"},
+      {921012, 921005, -7, -1, "backwards"},
+      {921009, 921012, 3, 1, "Friday to Monday"},
+      {921011, 921012, 1, 1, "Sunday to Monday: a week ends on its Sunday"},
+      {921012, 921018, 6, 0, "Monday to Sunday"},
+      {921006, 921012, 6, 1, "Tuesday to the next Monday"},
+      {920228, 920301, 2, 0, "over the leap day of 1992"},
+      {228, 301, 2, 0, "over the leap day of 2000"},
+      {660228, 660301, 1, 1, "Sunday 28 February 2066 to Monday 1 March: 2066 is a common year"},
+      {991231, 103, 3, 1, "Friday 31 December 1999 to Monday 3 January 2000"},
+      {661231, 670101, -36524, -5218, "from 2066 back to 1967"},
+      {1000301, 301, 0, 0, "1 March 2000 with and without the century digit"},
+      {920931, 921001, 0, 0, "a 31st of September is 1 October"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DaysBetween(c.earlier, c.later), c.days) << c.what;
-}
-
-TEST(Weekdays, WeeksBetweenDateNumbers) {
-  struct Case {
-    float earlier, later;
-    int32_t weeks;
-    const char* what;
-  };
-  const Case cases[] = {
-      {921009, 921012, 1, "Friday to Monday"},
-      {921011, 921012, 1, "Sunday to Monday: a week ends on its Sunday"},
-      {921012, 921018, 0, "Monday to Sunday"},
-      {921006, 921012, 1, "Tuesday to the next Monday"},
-      {921012, 921005, -1, "backwards"},
-      {991231, 103, 1, "Friday 31 December 1999 to Monday 3 January 2000"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(WeeksBetween(c.earlier, c.later), c.weeks) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(DaysBetween(c.earlier, c.later), c.days) << c.what;
+    EXPECT_EQ(WeeksBetween(c.earlier, c.later), c.weeks) << c.what;
+  }
 }
 
 chart::PriceSeries SeriesOfDates(const std::vector<float>& dates) {
