@@ -1,6 +1,7 @@
 // The calendar of the bar dates: leap years, the day of the week of a date
-// number yymmdd, the weekday of every bar, and the weekly bars made from the
-// daily ones (the weekly chart and the weekday range studies use them).
+// number yymmdd, the days and weeks between two dates, the weekday of every
+// bar, and the weekly bars made from the daily ones (the weekly chart and the
+// weekday range studies use them).
 #pragma once
 
 #include <cstdint>

@@ -53,10 +53,10 @@ void ClearSlots(chart::PriceSeries& s, int first, int last) {
 
 // A bar begins a new week when its weekday is at least 3 lower than the bar
 // before's and its date number more than 2 on, or when it lies in a later
-// calendar week (Monday to Sunday) and more than 2 days on. The weekday alone
-// misses a week after one that ended early (Tuesday, then the next Monday)
-// and weekly bars, each dated by its week's first day, which hardly ever drop;
-// both rules keep Saturday to Monday and Friday to Sunday in one week.
+// calendar week (Monday to Sunday) more than 2 days on. The weekday alone
+// misses the step from a week that ended early (Tuesday, then the next
+// Monday), and between weekly bars, each dated by its week's first day, it
+// hardly ever drops. Saturday to Monday and Friday to Sunday stay in one week.
 bool BeginsWeek(const chart::Series& weekday, float previous_date, float date, int i) {
   const bool weekday_drops = weekday[i - 1] - weekday[i] >= 3.0f && DateGap(previous_date, date) > 2.0f;
   const bool later_week = WeeksBetween(previous_date, date) > 0 && DaysBetween(previous_date, date) > 2;
