@@ -105,7 +105,15 @@ fs::path DefaultWorkspace(const char* xdg_data_home, const char* home) {
 }
 
 bool MakeWorkspace(const fs::path& workspace, const fs::path& demo) {
-  if (fs::exists(workspace)) return false;
+  if (fs::exists(workspace)) {
+    // Installed with the prefix ~/.local, the demo lies where the workspace
+    // belongs; working in it would lose the user's files to the next install.
+    std::error_code ec;
+    if (fs::equivalent(workspace, demo, ec)) {
+      throw std::runtime_error(workspace.string() + " is the installed demo; name a folder for the workspace");
+    }
+    return false;
+  }
   if (!fs::is_directory(demo)) throw std::runtime_error("no demo workspace at " + demo.string());
   fs::create_directories(workspace.parent_path());
   std::string draft = (workspace.parent_path() / ("." + workspace.filename().string() + "-XXXXXX")).string();

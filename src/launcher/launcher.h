@@ -26,9 +26,10 @@ LauncherCommand ReadLauncherCommand(int argc, const char* const* argv, std::ostr
 std::filesystem::path DefaultWorkspace(const char* xdg_data_home, const char* home);
 
 // Makes `workspace` (and the folders above it) as a copy of `demo` unless it
-// exists; whether it made it. The copy is made in a folder beside it and renamed into place, so an
-// interrupted first start leaves no half workspace behind. Throws
-// std::runtime_error (or std::filesystem::filesystem_error) on failure.
+// exists; whether it made it. The copy is made in a folder beside it and
+// renamed into place, so an interrupted first start leaves no half workspace
+// behind. Throws std::runtime_error (or std::filesystem::filesystem_error) on
+// failure, and when `workspace` is the demo itself.
 bool MakeWorkspace(const std::filesystem::path& workspace, const std::filesystem::path& demo);
 
 // The folder of the running executable, where its sibling programs are.

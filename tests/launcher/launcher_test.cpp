@@ -97,6 +97,10 @@ TEST_F(MakeWorkspaceTest, LeavesAWorkspaceThatExistsAsItIs) {
   EXPECT_FALSE(fs::exists(workspace / "CSV"));
 }
 
+TEST_F(MakeWorkspaceTest, TheInstalledDemoItselfIsNoWorkspace) {
+  EXPECT_THROW(MakeWorkspace(dir.path() / "demo" / "CSV" / "..", demo()), std::runtime_error);
+}
+
 TEST_F(MakeWorkspaceTest, WithoutTheDemoNothingIsMade) {
   const fs::path workspace = dir.path() / "data" / "kestrella";
   EXPECT_THROW(MakeWorkspace(workspace, dir.path() / "no demo"), std::runtime_error);
