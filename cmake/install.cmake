@@ -28,14 +28,12 @@ set(CPACK_PACKAGE_NAME kestrella)
 set(CPACK_PACKAGE_VENDOR KESTRELLA)
 set(CPACK_PACKAGE_CONTACT "KESTRELLA developers <kestrella@example.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "charts and technical studies of daily prices")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "KESTRELLA draws the price chart of futures, options, indices and stocks from\n"
-  "their daily prices, with cursors, drawing tools and about thirty technical\n"
-  "studies (MACD, stochastic, RSI, ADX, parabolic stop and reverse, ...). A menu\n"
-  "program keeps the settings, symbol keys and data directories and runs the\n"
-  "data utilities. It reads text price files in a field order of the user's\n"
-  "choice and MetaStock and CSI data directories.")
-string(REPLACE ";" "" CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "KESTRELLA draws the price chart of futures, options, indices and stocks from
+their daily prices, with cursors, drawing tools and about thirty technical
+studies (MACD, stochastic, RSI, ADX, parabolic stop and reverse, ...). A menu
+program keeps the settings, symbol keys and data directories and runs the
+data utilities. It reads text price files in a field order of the user's
+choice and MetaStock and CSI data directories.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # SDL2, libpng and zlib come from the libraries the programs link; the screen

@@ -12,8 +12,7 @@
 set -eu
 name=$(basename "$0")
 printf '%s %s\n' "$name" "$(pwd)" >> "$STAND_IN_DIR/started"
-turn=$(wc -l < "$STAND_IN_DIR/started")
-turn=$((turn))
+turn=$(($(wc -l < "$STAND_IN_DIR/started")))
 if [ "$name" = kmenu ]; then set -- --menu; else set --; fi
 keys=
 if [ -f "$STAND_IN_DIR/keys-$turn" ]; then keys=$(cat "$STAND_IN_DIR/keys-$turn"); fi
