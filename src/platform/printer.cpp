@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 extern char** environ;
@@ -72,9 +75,36 @@ CommandResult RunCommand(const std::vector<std::string>& args, std::string_view 
   return result;
 }
 
+// Appends one line to the print file, opened for that line alone: the lines
+// printed before a failure stay in the file, as on paper, and nothing is held
+// open between jobs.
+void AppendToPrintFile(const char* name, std::string_view line) {
+  const int fd = open(name, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) Raise(ErrorCode::DeviceFault, std::string("print file ") + name + ": " + std::strerror(errno));
+  std::string text(line);
+  text += '\n';
+  const ssize_t written = write(fd, text.data(), text.size());
+  const int reason = errno;
+  close(fd);
+  if (written != static_cast<ssize_t>(text.size())) {
+    // A short write to a regular file means the disk is full.
+    const int cause = written < 0 ? reason : ENOSPC;
+    Raise(ErrorCode::DeviceFault, std::string("print file ") + name + ": " + std::strerror(cause));
+  }
+}
+
 }  // namespace
 
 void SpoolerPrinter::PrintLine(std::string_view line) {
+  const char* const print_file = std::getenv(kPrintFileVariable);
+  if (print_file != nullptr && *print_file != '\0') {
+    AppendToPrintFile(print_file, line);
+  } else {
+    SpoolLine(line);
+  }
+}
+
+void SpoolerPrinter::SpoolLine(std::string_view line) {
   if (!checked_) {
     const CommandResult query = RunCommand({"lpstat", "-d"}, {});
     if (!query.started || query.exit_status != 0 || query.output.find("destination:") == std::string::npos) {

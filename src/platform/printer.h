@@ -21,15 +21,25 @@ class Printer {
   virtual void EndJob() = 0;
 };
 
+// The environment variable naming a file that takes the printed lines in
+// place of the print spooler.
+inline constexpr char kPrintFileVariable[] = "KESTRELLA_PRINT_FILE";
+
 // Sends documents to the system print spooler with `lp` (text on its standard
-// input, no shell involved). A spooler that cannot be reached, or a job it
-// refuses, is a device fault.
+// input, no shell involved). A spooler without a default destination, or a
+// job it refuses, is a device fault. When KESTRELLA_PRINT_FILE names a file
+// (relative names count from the current directory), each line is appended to
+// it as it is printed instead, ended by LF as the spooler is given it, so the
+// file holds every job one after the other; a file that cannot be written is a
+// device fault too.
 class SpoolerPrinter : public Printer {
  public:
   void PrintLine(std::string_view line) override;
   void EndJob() override;
 
  private:
+  void SpoolLine(std::string_view line);
+
   std::string pending_;
   bool checked_ = false;
 };

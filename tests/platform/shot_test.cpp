@@ -152,5 +152,22 @@ TEST(ShotArguments, ReadsEveryOption) {
   EXPECT_FALSE(ParseShotArguments(2, unknown, err));
 }
 
+TEST(ShotArguments, HelpAndVersionAreAnsweredWithoutARun) {
+  const char* help[] = {"kshot", "--help"};
+  const char* version[] = {"kshot", "--keys", "ab", "--version"};
+  std::ostringstream err;
+  const auto asked_help = ParseShotArguments(2, help, err);
+  ASSERT_TRUE(asked_help);
+  EXPECT_TRUE(asked_help->help);
+  EXPECT_FALSE(asked_help->version);
+  const auto asked_version = ParseShotArguments(4, version, err);
+  ASSERT_TRUE(asked_version);
+  EXPECT_TRUE(asked_version->version);
+  EXPECT_EQ(err.str(), "");
+  const char* unknown[] = {"kshot", "--helper"};
+  EXPECT_FALSE(ParseShotArguments(2, unknown, err));
+  EXPECT_NE(err.str().find(ShotUsage()), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace kes::platform

@@ -4,10 +4,19 @@
 #include "chart/chart_program.h"
 #include "menu/menu_program.h"
 #include "platform/headless/shot.h"
+#include "platform/program_options.h"
 
 int main(int argc, char** argv) {
   const auto options = kes::platform::ParseShotArguments(argc, argv, std::cerr);
   if (!options) return 2;
+  if (options->help) {
+    std::cout << kes::platform::ShotUsage();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << kes::platform::VersionLine("kshot");
+    return 0;
+  }
   const kes::platform::ProgramTable programs{kes::chart::RunChartProgram, kes::menu::RunMenuProgram};
   try {
     return kes::platform::RunShot(*options, programs, std::cout, std::cerr);

@@ -15,7 +15,12 @@ namespace kes::platform {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: kshot [--menu] [--dir DIR] [--keys KEYS] [--date YYYY-MM-DD] [--png FILE] [--text FILE]\n";
+    "usage: kshot [--menu] [--dir DIR] [--keys KEYS] [--date YYYY-MM-DD] [--png FILE] [--text FILE]\n"
+    "       kshot --help | --version\n"
+    "Runs the chart program (the menu program with --menu) of KESTRELLA without a\n"
+    "window: types KEYS, writes the screen to a PNG and its text to a file, and\n"
+    "prints one line per event (bell, print: LINE, shell, exec PROGRAM, end).\n"
+    "See kshot(1).\n";
 
 std::optional<Date> ParseDate(std::string_view text) {
   int year = 0, month = 0, day = 0;
@@ -45,12 +50,18 @@ void WriteOutputs(const ShotOptions& options, const Screen& screen) {
 
 }  // namespace
 
+std::string_view ShotUsage() { return kUsage; }
+
 std::optional<ShotOptions> ParseShotArguments(int argc, const char* const* argv, std::ostream& err) {
   ShotOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool has_value = i + 1 < argc;
-    if (arg == "--menu") {
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--menu") {
       options.menu = true;
     } else if (has_value && arg == "--dir") {
       options.dir = argv[++i];

@@ -15,6 +15,8 @@
 namespace kes::platform {
 
 struct ShotOptions {
+  bool help = false;              // print the usage and end
+  bool version = false;           // print the version and end
   bool menu = false;              // start with kmenu instead of kgraph
   std::filesystem::path dir = ".";  // the programs' current directory
   std::string keys;               // the key script
@@ -29,6 +31,9 @@ struct ProgramTable {
   ProgramFunction chart;
   ProgramFunction menu;
 };
+
+// The usage, printed for --help and after a command line that is refused.
+std::string_view ShotUsage();
 
 // Reads kshot's command line; on a fault writes the usage to `err` and gives
 // nothing.
