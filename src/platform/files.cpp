@@ -141,7 +141,7 @@ class Replacement {
   Replacement(fs::path target, std::string_view name)
       : target_(std::move(target)),
         name_(name),
-        temp_((target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string()),
+        temp_((target_.parent_path() / ('.' + target_.filename().string() + ".XXXXXX")).string()),
         fd_(::mkostemp(temp_.data(), O_CLOEXEC)) {
     if (!fd_.valid()) RaiseErrno(errno, target_, name_);
   }

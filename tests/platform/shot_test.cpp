@@ -109,7 +109,7 @@ TEST(Shot, ProgramEndingItselfIsReported) {
   test::TempDir dir;
   ShotOptions options;
   options.dir = dir.path();
-  options.keys = "e";
+  options.keys = 'e';
   EXPECT_EQ(Shoot(options).out, "end\n");
 }
 

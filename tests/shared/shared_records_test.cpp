@@ -115,7 +115,7 @@ TEST(DirectoryListFile, ShortLineTakesTextsFromTheNextAndStopsAtSeven) {
   EXPECT_EQ(read.entry[1].field_order, "PRN");
   EXPECT_EQ(read.entry[2].extension, "X");
   std::string many;
-  for (int i = 0; i < 9; ++i) many += "E" + std::to_string(i) + ",P,F\r\n";
+  for (int i = 0; i < 9; ++i) many += 'E' + std::to_string(i) + ",P,F\r\n";
   const DirectoryList seven = ParseDirectoryList(many);
   EXPECT_EQ(seven.entry[7].extension, "E6");
 }

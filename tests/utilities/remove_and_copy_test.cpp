@@ -399,8 +399,8 @@ TEST(RemoveAndCopy, AFullDiskIsReplacedAndTheFileThatDidNotFitGoesFirstToTheNext
   EXPECT_EQ(Tree(w.dir.path() / "DATA"), (std::vector<std::string>{"NEW.DC"}));
   const auto status = [](int count, const std::string& name, int64_t left) {
     std::string row(61, ' ');
-    const std::string count_text = " " + std::to_string(count);
-    const std::string left_text = left < 0 ? std::to_string(left) : " " + std::to_string(left);
+    const std::string count_text = ' ' + std::to_string(count);
+    const std::string left_text = left < 0 ? std::to_string(left) : ' ' + std::to_string(left);
     row.replace(7, count_text.size(), count_text);
     row.replace(21, name.size(), name);
     row.replace(39, left_text.size(), left_text);
