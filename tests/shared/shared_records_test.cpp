@@ -29,6 +29,13 @@ TEST(SettingsFile, ReadsWhatItWrites) {
   EXPECT_EQ(ParseSettings(lf), s);
 }
 
+TEST(SettingsFile, TheReservedTextIsReadButAlwaysWrittenEmpty) {
+  const Settings read = ParseSettings(" 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,C:\\DATA,A:,KEPT,D:\r\n");
+  EXPECT_EQ(read.ReservedText, "KEPT");
+  EXPECT_EQ(read.DailyPath, "D:");
+  EXPECT_EQ(FormatSettings(read), " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,C:\\DATA,A:,,D:\r\n");
+}
+
 TEST(SettingsFile, CommaInAPathShiftsTheFieldsAfterIt) {
   Settings s;
   s.DataPath = "C:\\A,B";
