@@ -95,6 +95,9 @@ class RemoveAndCopy {
   bool DiskRound(bool first) {
     if (drive_ == "A" || drive_ == "B") ReadDriveMapAgain(files_);
     if (!DriveAccepted() || !FreeSpaceAccepted() || !BackupDirectoryReady()) return false;
+    // A copy cut short by a killed run leaves its temporary file on the disk,
+    // which the programs' start-up does not look at.
+    files_.RemoveStaleTemporaries(backup_);
     if (first && !ListOldFiles()) return false;
     assigned_ = 0;
     if (!first) ShowFreeBytes();
