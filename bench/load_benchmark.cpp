@@ -64,7 +64,7 @@ void LoadNumberDateFile(benchmark::State& state) {
   console.graphics().SetMode(kes::platform::ScreenMode::Graphics);
   kes::Settings settings;
   settings.DataExtension = "PRN";
-  settings.DateFormat = "I";
+  settings.DateFormat = 'I';
   settings.FieldOrder = "DCHLOVI";
   kes::chart::PriceSeries series;
   const std::string full_name = kFileName;

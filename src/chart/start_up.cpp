@@ -57,6 +57,7 @@ void ClearWholeScreen(Chart& chart) {
 
 void StartUp(Chart& chart) {
   platform::Files& files = chart.console.files();
+  RemoveRewriteLeftovers(files);
   chart.console.graphics().SetMode(ScreenMode::Text43);
   chart.layout.Compute();
   chart.scale.ChartLeftX = 0;

@@ -43,7 +43,7 @@ struct MetaStockLoad {
 };
 
 std::string SecurityFileName(int file_number, std::string_view extension) {
-  return "F" + std::to_string(file_number) + std::string(extension);
+  return 'F' + std::to_string(file_number) + std::string(extension);
 }
 
 // The number of entries E from the header, checked against the records the

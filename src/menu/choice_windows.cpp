@@ -33,7 +33,7 @@ void ChooseMovingAverageType(MenuState& state) {
                         " or press 'ENTER' to retain the current type.)"}),
              {"1", "2", "3"}, current);
   // Esc gives 0, which counts as the last answer.
-  type = answer == 1 ? "S" : answer == 2 ? "M" : "E";
+  type = answer == 1 ? 'S' : answer == 2 ? 'M' : 'E';
   Stored(state);
 }
 
@@ -47,7 +47,7 @@ void ChooseDateFormat(MenuState& state) {
                  "1.  Standard (10/30/92)", "2.  Integer  (921030)  ", "",
                  "(Select appropriate button to set new type,", " or press 'ENTER' to retain the current type.)"}),
       {"1", "2"}, format == "S" ? 1 : 2);
-  format = answer == 1 ? "S" : "I";
+  format = answer == 1 ? 'S' : 'I';
   Stored(state);
 }
 

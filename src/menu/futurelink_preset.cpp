@@ -10,7 +10,7 @@ namespace kes::menu {
 void ApplyFuturelinkPreset(MenuState& state) {
   Settings& settings = state.settings;
   settings.DataExtension = "PRN";
-  settings.DateFormat = "S";
+  settings.DateFormat = 'S';
   settings.FieldOrder = "DOHLCVI";
   settings.DataPath = "\\ASC";
   WriteSettingsRecord(state);

@@ -5,6 +5,7 @@
 #include "menu/record_files.h"
 #include "platform/control.h"
 #include "platform/toolkit/mouse_pointer.h"
+#include "shared/files/shared_files.h"
 
 namespace kes::menu {
 
@@ -16,6 +17,7 @@ namespace {
 // run under the error handler.
 void StartUp(MenuState& state) {
   LoadSettingsRecord(state);
+  RemoveRewriteLeftovers(state.console.files(), state.settings.DataPath);
   state.console.graphics().SetMode(platform::ScreenMode::Text25);
   toolkit::ShowMousePointer(state.console.screen());
   BuildMenus(state);

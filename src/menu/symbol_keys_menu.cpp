@@ -32,7 +32,7 @@ const std::string kClearedKey(11, ' ');
 constexpr int kSpecificationField = 1;
 constexpr int kOk = 1;
 
-std::string KeyName(int k) { return k <= 10 ? "F" + std::to_string(k) : "Ctrl+F" + std::to_string(k - 10); }
+std::string KeyName(int k) { return k <= 10 ? 'F' + std::to_string(k) : "Ctrl+F" + std::to_string(k - 10); }
 
 // The key's label and its symbol: "F1  = SP_U", "F10 = ", "Ctrl+F3 = GOLD".
 std::string DisplayText(const SymbolKeys& keys, int k) {

@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <fstream>
@@ -98,12 +100,16 @@ fs::path Walk(fs::path folder, std::span<const std::string> parts) {
 
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : fd_(fd) {}
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
   ~Descriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
@@ -134,16 +140,29 @@ mode_t ModeFor(const fs::path& target) {
   return 0666 & ~CurrentUmask();
 }
 
+// The temporary file of a rewrite is named "." + the target's name + this mark
+// + six letters or digits, a name no user or other program gives a file.
+constexpr std::string_view kTemporaryMark = ".kestrella-";
+constexpr std::size_t kRandomLetters = 6;
+
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tail = kTemporaryMark.size() + kRandomLetters;
+  if (name.size() <= 1 + tail || name[0] != '.') return false;
+  const std::string_view random = name.substr(name.size() - kRandomLetters);
+  return name.substr(name.size() - tail, kTemporaryMark.size()) == kTemporaryMark &&
+         std::all_of(random.begin(), random.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 // A hidden file beside the target that takes the new contents and is renamed
-// over the target by Commit; it is removed if anything fails before that.
+// over the target by Commit; it is removed if anything fails before that. It
+// is locked from its creation until the rename, so that another program
+// clearing away stale temporary files meanwhile leaves it alone; a process
+// that is killed loses the lock and leaves the file to the next clearing.
 class Replacement {
  public:
-  Replacement(fs::path target, std::string_view name)
-      : target_(std::move(target)),
-        name_(name),
-        temp_((target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string()),
-        fd_(::mkostemp(temp_.data(), O_CLOEXEC)) {
-    if (!fd_.valid()) RaiseErrno(errno, target_, name_);
+  Replacement(fs::path target, std::string_view name) : target_(std::move(target)), name_(name) {
+    while (!CreateLocked()) {
+    }
   }
   ~Replacement() {
     if (!committed_) ::unlink(temp_.c_str());
@@ -160,13 +179,30 @@ class Replacement {
     }
   }
 
+  // The lock outlives the closing of the written descriptor through the
+  // duplicate that shares it, until the rename is done.
   void Commit() {
-    if (::fchmod(fd_.get(), ModeFor(target_)) != 0 || ::fsync(fd_.get()) != 0 || !fd_.Close()) Fail();
+    const Descriptor lock(::dup(fd_.get()));
+    if (!lock.valid() || ::fchmod(fd_.get(), ModeFor(target_)) != 0 || ::fsync(fd_.get()) != 0 || !fd_.Close()) Fail();
     if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail();
     committed_ = true;
   }
 
  private:
+  // False when the file was cleared away as stale before the lock was taken.
+  // A file system without locks leaves the file unlocked; clearing then
+  // leaves it alone as well, since it removes only files it has locked.
+  bool CreateLocked() {
+    temp_ = (target_.parent_path() / ('.' + target_.filename().string() + std::string(kTemporaryMark) +
+                                      std::string(kRandomLetters, 'X')))
+                .string();
+    fd_ = Descriptor(::mkostemp(temp_.data(), O_CLOEXEC));
+    if (!fd_.valid()) Fail();
+    ::flock(fd_.get(), LOCK_EX);
+    struct stat info {};
+    return ::fstat(fd_.get(), &info) != 0 || info.st_nlink > 0;
+  }
+
   [[noreturn]] void Fail() const { RaiseErrno(errno, target_, name_); }
 
   fs::path target_;
@@ -175,6 +211,32 @@ class Replacement {
   Descriptor fd_;
   bool committed_ = false;
 };
+
+// Removes a temporary file that no rewrite holds. The name is checked to be
+// the file locked, since only a rewrite holding the lock renames its file.
+void RemoveIfStale(const fs::path& path) {
+  const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat held {};
+  if (!fd.valid() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0 || named.st_dev != held.st_dev || named.st_ino != held.st_ino) return;
+  ::unlink(path.c_str());
+}
+
+// The file a rewrite replaces: a symbolic link is followed to the file it
+// names, which need not exist yet, so that the link stays and what it points
+// to takes the new contents.
+fs::path LinkTarget(fs::path path, std::string_view name) {
+  constexpr int kMostLinks = 40;  // the kernel's own limit for one name
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code ec;
+    const fs::path link = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = path.parent_path() / link;
+  }
+  RaiseErrno(ELOOP, path, name);
+}
 
 DirEntry EntryOf(const std::string& name, const struct stat& info) {
   struct tm local {};
@@ -290,7 +352,7 @@ std::string Files::ReadAll(std::string_view name) const {
 }
 
 void Files::WriteAll(std::string_view name, std::string_view contents) const {
-  Replacement replacement(Resolve(name), name);
+  Replacement replacement(LinkTarget(Resolve(name), name), name);
   replacement.Write(contents);
   replacement.Commit();
 }
@@ -344,6 +406,21 @@ std::vector<DirEntry> Files::Search(std::string_view pattern, bool with_director
     return upper_a != upper_b ? upper_a < upper_b : a.name < b.name;
   });
   return entries;
+}
+
+void Files::RemoveStaleTemporaries(std::string_view folder) const {
+  fs::path path = current_dir_;
+  try {
+    if (!folder.empty()) path = Resolve(folder);
+  } catch (const Error&) {
+    // A drive that is not ready, or a name the system cannot take, holds
+    // nothing that can be cleared now.
+    return;
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+    if (IsTemporaryName(it->path().filename().string())) RemoveIfStale(it->path());
+  }
 }
 
 uint64_t Files::FreeSpace(std::string_view name) const {

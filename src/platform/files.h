@@ -71,8 +71,16 @@ class Files {
 
   // Replaces the file's contents safely: writes a temporary file beside it and
   // renames it over the old one, so a failure leaves the old file as it was.
-  // Raises 76, 61 (disk full), 70 or 57.
+  // A symbolic link stays: the file it points to is replaced. Raises 76, 61
+  // (disk full), 70 or 57.
   void WriteAll(std::string_view name, std::string_view contents) const;
+
+  // Removes the temporary files of rewrites cut short (by a killed process,
+  // a lost power supply) from a folder, the current directory when the name is
+  // empty: only files named as WriteAll names them, and only those no rewrite
+  // still holds, so a second program at work in the folder loses nothing. A
+  // folder that cannot be reached or read is left as it is.
+  void RemoveStaleTemporaries(std::string_view folder) const;
 
   // Raises 53 when there is no such file.
   void Delete(std::string_view name) const;

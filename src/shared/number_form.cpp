@@ -30,7 +30,7 @@ Decimal ToDecimal(float magnitude) {
 
 std::string ExponentForm(const Decimal& d) {
   std::string text(1, d.digits[0]);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+  if (d.digits.size() > 1) text += '.' + d.digits.substr(1);
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
   return text + exponent;
@@ -38,7 +38,7 @@ std::string ExponentForm(const Decimal& d) {
 
 std::string FixedForm(const Decimal& d) {
   const int length = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
+  if (d.exponent < 0) return '.' + std::string(-d.exponent - 1, '0') + d.digits;
   const int whole = d.exponent + 1;
   if (length <= whole) return d.digits + std::string(whole - length, '0');
   return d.digits.substr(0, whole) + "." + d.digits.substr(whole);
@@ -48,8 +48,8 @@ std::string FixedForm(const Decimal& d) {
 
 std::string NumberText(float value) {
   if (value == 0.0f || std::isnan(value)) return " 0";
-  const std::string sign = value < 0 ? "-" : " ";
-  if (std::isinf(value)) return sign + "1.701412E+38";
+  const char sign = value < 0 ? '-' : ' ';
+  if (std::isinf(value)) return sign + std::string("1.701412E+38");
   const Decimal d = ToDecimal(std::fabs(value));
   const bool exponent_form = d.exponent >= kSignificantDigits || d.exponent < -4;
   return sign + (exponent_form ? ExponentForm(d) : FixedForm(d));

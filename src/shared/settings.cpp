@@ -62,6 +62,8 @@ struct FieldReader {
 
 std::string FormatSettings(const Settings& settings) {
   Settings copy = settings;
+  // A reserved text read from a file is not handed on.
+  copy.ReservedText.clear();
   FieldWriter writer;
   ForEachField(copy, writer);
   std::string line;

@@ -27,6 +27,13 @@ int64_t DateValue(const platform::Date& date) {
   return static_cast<int64_t>(date.year - 1900) * 10000 + date.month * 100 + date.day;
 }
 
+// A file the run has copied to the backup disk.
+struct Copied {
+  std::string from;
+  std::string to;
+  std::filesystem::path path;  // the backup file
+};
+
 class RemoveAndCopy {
  public:
   RemoveAndCopy(MenuState& state, const FreeSpaceQuery& free_space)
@@ -49,7 +56,7 @@ class RemoveAndCopy {
     bool carried = false;  // the file at `next` did not fit on the last disk
     while (next < list_.size()) {
       const platform::DirEntry& file = list_[next];
-      if (DateValue(file.date) == latest_) {
+      if (DateValue(file.date) == latest_ || ReplacesACopyOfThisRun(file.name)) {
         ++next;
         continue;
       }
@@ -88,6 +95,9 @@ class RemoveAndCopy {
   bool DiskRound(bool first) {
     if (drive_ == "A" || drive_ == "B") ReadDriveMapAgain(files_);
     if (!DriveAccepted() || !FreeSpaceAccepted() || !BackupDirectoryReady()) return false;
+    // A copy cut short by a killed run leaves its temporary file on the disk,
+    // which the programs' start-up does not look at.
+    files_.RemoveStaleTemporaries(backup_);
     if (first && !ListOldFiles()) return false;
     assigned_ = 0;
     if (!first) ShowFreeBytes();
@@ -215,6 +225,34 @@ class RemoveAndCopy {
     return DiskRound(false);
   }
 
+  // Whether the copy of the file would land on a backup file this run has
+  // written: names that differ only in case share one file on the backup
+  // disk, and replacing it would lose the file copied first, which is deleted
+  // from the data directory already. Such a file is refused with a notice
+  // and stays where it is.
+  bool ReplacesACopyOfThisRun(const std::string& name) {
+    const std::string from = InDirectory(source_, name);
+    const std::string to = InDirectory(backup_, name);
+    std::optional<Copied> earlier;
+    UnderUtilityHandler(state_, [&] { earlier = CopiedTo(files_.Resolve(to)); });
+    if (!earlier) return false;
+    Ask(state_,
+        {"***  NOTICE! ***", "", "Not copied and not deleted: " + from, "its copy would replace " + earlier->to + ",",
+         "copied from " + earlier->from + " in this run.", "Select OK to go on with the next file."},
+        7, 9, 14, 69);
+    return true;
+  }
+
+  // The copy of this run that a backup file is, if any.
+  std::optional<Copied> CopiedTo(const std::filesystem::path& target) const {
+    std::error_code ec;
+    if (!std::filesystem::exists(target, ec)) return std::nullopt;
+    for (const Copied& copy : copied_) {
+      if (std::filesystem::equivalent(copy.path, target, ec)) return copy;
+    }
+    return std::nullopt;
+  }
+
   // Copies the file to the backup path and deletes it from the data
   // directory once the copy reads back the same.
   void Move(const std::string& name) {
@@ -224,6 +262,7 @@ class RemoveAndCopy {
       const std::string contents = files_.ReadAll(from);
       files_.WriteAll(to, contents);
       if (files_.ReadAll(to) != contents) Raise(ErrorCode::DeviceIoError, to);
+      copied_.push_back({from, to, files_.Resolve(to)});
       files_.Delete(from);
     });
     PrintField(*status_, 9, 3, "");
@@ -237,6 +276,7 @@ class RemoveAndCopy {
   const std::string backup_;
   const std::string drive_;
   std::vector<platform::DirEntry> list_;
+  std::vector<Copied> copied_;
   int64_t latest_ = 0;
   int64_t free_ = 0;
   int64_t assigned_ = 0;

@@ -74,7 +74,7 @@ std::vector<platform::DirEntry> PriceFiles(MenuState& state, std::string_view di
   return files;
 }
 
-std::string SignedText(int64_t value) { return value < 0 ? std::to_string(value) : " " + std::to_string(value); }
+std::string SignedText(int64_t value) { return value < 0 ? std::to_string(value) : ' ' + std::to_string(value); }
 
 int Ask(MenuState& state, std::initializer_list<std::string_view> lines, int row1, int col1, int row2, int col2,
         std::vector<std::string> labels) {

@@ -148,8 +148,8 @@ TEST(Retracement, DrawsTheEndsAndThreeLevelsBetweenTwoPointsOnDifferentLevels) {
   };
   const Case cases[] = {
       {">>", {}},
-      {">" + Times(7, "{Up}") + ">", levels(1, 582)},
-      {">" + Times(3, "{Left}") + Times(7, "{Up}") + ">", levels(554, kX)},
+      {'>' + Times(7, "{Up}") + ">", levels(1, 582)},
+      {'>' + Times(3, "{Left}") + Times(7, "{Up}") + ">", levels(554, kX)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

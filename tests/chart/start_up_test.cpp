@@ -73,6 +73,20 @@ TEST(ChartStartUp, UnassignedF1ShowsTheProblemBoxThenThePrompt) {
   EXPECT_EQ(prompt.Row(19).substr(0, 20), "Enter Ticker Symbol ");
 }
 
+TEST(ChartStartUp, TheLeftoversOfRewritesCutShortAreClearedFromTheCurrentDirectory) {
+  test::TempDir dir;
+  dir.Write("DCVALU", kSettings);
+  dir.Write("dcsymbol", Keys({}));
+  dir.Write(".screen.dis.kestrella-Ab3dE9", " 1 ");
+  dir.Write(".DATA.DIR.kestrella-x0Y1z2", ",,");
+  // The chart program writes no price file, so the data directory is not its to clear.
+  dir.Write("DATA/.SP_U.DC.kestrella-Ab3dE9", "930104");
+  Shoot(dir, "");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".screen.dis.kestrella-Ab3dE9"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".DATA.DIR.kestrella-x0Y1z2"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "DATA" / ".SP_U.DC.kestrella-Ab3dE9"));
+}
+
 TEST(ChartStartUp, BlankAnswerToThePromptEndsTheProgram) {
   test::TempDir dir;
   dir.Write("DCVALU", kSettings);

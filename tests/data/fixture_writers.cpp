@@ -81,7 +81,7 @@ FileSet MetaStockDirectory(const std::vector<MetaStockSecurity>& securities) {
     MasterEntry entry = security.entry;
     entry.field_count = static_cast<uint8_t>(security.fields.size());
     entries.push_back(entry);
-    const std::string stem = "F" + std::to_string(entry.file_number);
+    const std::string stem = 'F' + std::to_string(entry.file_number);
     files[stem + ".DAT"] = MetaStockDataFile(entry.field_count, security.records);
     files[stem + ".DOP"] = FieldFile(security.fields);
   }

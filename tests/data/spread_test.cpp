@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -382,8 +383,9 @@ TEST(SpreadSeries, AStandardDateFileOf399LinesIsRefused) {
     for (float date : TradingDays(c.lines)) {
       const int d = static_cast<int>(date);
       const int mm = d / 100 % 100, dd = d % 100;
-      text += (mm < 10 ? "0" : "") + std::to_string(mm) + "/" + (dd < 10 ? "0" : "") + std::to_string(dd) + "/" +
-              std::to_string(d / 10000) + " 10 11 9 10 100 1\r\n";
+      char line[40];
+      std::snprintf(line, sizeof line, "%02d/%02d/%d 10 11 9 10 100 1\r\n", mm, dd, d / 10000);
+      text += line;
     }
     s.dir.Write("GM.DC", text);
     s.run.Type("x");

@@ -120,19 +120,19 @@ TEST(FieldEditor, FocusKeysAndClicksReachOkAndTheField) {
 TEST(ChoiceWindows, EnterKeepsTheValueAndEscStoresTheLastChoice) {
   ExpectEdits({
       {"moving average type: Enter keeps M", "{Alt+P}A{Enter}", [](Settings&) {}},
-      {"moving average type: Esc stores E", "{Alt+P}A{Esc}", [](Settings& s) { s.MovingAverageType = "E"; }},
-      {"moving average type: button 1", "{Alt+P}A{ShiftTab}{Enter}", [](Settings& s) { s.MovingAverageType = "S"; }},
-      {"moving average type: button 3", "{Alt+P}A{Tab}{Enter}", [](Settings& s) { s.MovingAverageType = "E"; }},
+      {"moving average type: Esc stores E", "{Alt+P}A{Esc}", [](Settings& s) { s.MovingAverageType = 'E'; }},
+      {"moving average type: button 1", "{Alt+P}A{ShiftTab}{Enter}", [](Settings& s) { s.MovingAverageType = 'S'; }},
+      {"moving average type: button 3", "{Alt+P}A{Tab}{Enter}", [](Settings& s) { s.MovingAverageType = 'E'; }},
       {"date format: Enter keeps I", "{Alt+P}F{Enter}", [](Settings&) {}},
       {"date format: Esc stores I", "{Alt+P}F{Esc}", [](Settings&) {}},
-      {"date format: button 1", "{Alt+P}F{Tab}{Enter}", [](Settings& s) { s.DateFormat = "S"; }},
+      {"date format: button 1", "{Alt+P}F{Tab}{Enter}", [](Settings& s) { s.DateFormat = 'S'; }},
   });
   Settings odd;
   odd.MovingAverageType = "X";
   odd.DateFormat = "Q";
   ExpectEdits(
-      {{"an unknown type starts on button 3", "{Alt+P}A{Enter}", [](Settings& s) { s.MovingAverageType = "E"; }},
-       {"an unknown date format starts on button 2", "{Alt+P}F{Enter}", [](Settings& s) { s.DateFormat = "I"; }}},
+      {{"an unknown type starts on button 3", "{Alt+P}A{Enter}", [](Settings& s) { s.MovingAverageType = 'E'; }},
+       {"an unknown date format starts on button 2", "{Alt+P}F{Enter}", [](Settings& s) { s.DateFormat = 'I'; }}},
       odd);
 }
 

@@ -34,6 +34,19 @@ TEST(MenuStartUp, AFirstStartShowsTheTitleWindowAndQuitWritesTheDefaults) {
   EXPECT_EQ(dir.Read("screen.dis"), kDefaultScreenLine);
 }
 
+TEST(MenuStartUp, TheLeftoversOfRewritesCutShortAreClearedFromTheCurrentAndTheDataDirectory) {
+  TempDir dir;
+  dir.Write("DCVALU", " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI, Prices,,,DAILY\r\n");
+  dir.Write(".DCVALU.kestrella-Ab3dE9", " 20,S");
+  dir.Write("PRICES/.SP_U.DC.kestrella-x0Y1z2", " 930104");
+  dir.Write("DAILY/.MC930104.MC.kestrella-Ab3dE9", "IBM");
+  const MenuRun menu(dir, "");
+  EXPECT_EQ(menu.exit, MenuExit::WaitsForInput);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / ".DCVALU.kestrella-Ab3dE9"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "PRICES" / ".SP_U.DC.kestrella-x0Y1z2"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "DAILY" / ".MC930104.MC.kestrella-Ab3dE9"));
+}
+
 TEST(MenuStartUp, TheTitleWindowIsSkippedOnlyAfterTheChartProgram) {
   const struct {
     const char* name;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shared/errors.h"
+#include "support/faulty_child.h"
 #include "support/temp_dir.h"
 
 namespace kes::platform {
@@ -209,13 +210,104 @@ TEST_F(FilesTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 TEST_F(FilesTest, WriteAllIntoAReadOnlyFolderRaises70) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
   Put("work/SP_U.DC", "old contents");
-  chmod((root_ / "work").c_str(), 0555);
   const Files files = MakeFiles();
-  EXPECT_EQ(ErrorNumber([&] { files.WriteAll("SP_U.DC", "new"); }), 70);
+  const test::ChildEnd end = test::RunWithFault(test::Fault::ReadOnlyFolder, root_ / "work", [&] {
+    files.WriteAll("SP_U.DC", "new");
+    return 0;
+  });
+  EXPECT_EQ(end.number, 70);
   EXPECT_EQ(Get("work/SP_U.DC"), "old contents");
   EXPECT_EQ(NamesIn("work"), std::vector<std::string>{"SP_U.DC"});
+}
+
+struct LinkCase {
+  std::string what;
+  std::vector<std::pair<std::string, std::string>> links;  // link (below root_) and what it holds
+  std::string target;                                      // the file written through them, below root_
+};
+
+TEST_F(FilesTest, WriteAllThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  const std::vector<LinkCase> cases = {
+      {"an absolute link", {{"work/DCVALU", (root_ / "conf" / "DCVALU").string()}}, "conf/DCVALU"},
+      {"a relative link", {{"work/DCVALU", "../conf/DCVALU"}}, "conf/DCVALU"},
+      {"a link to a link", {{"work/DCVALU", "../conf/LINK"}, {"conf/LINK", "DCVALU"}}, "conf/DCVALU"},
+      {"a link to a file not there yet", {{"work/DCVALU", "../conf/NEW"}}, "conf/NEW"},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "conf");
+    fs::remove(root_ / "work" / "DCVALU");
+    fs::create_directory(root_ / "conf");
+    const bool existing = c.target == "conf/DCVALU";
+    if (existing) {
+      Put(c.target, "old settings");
+      chmod((root_ / c.target).c_str(), 0640);
+    }
+    for (const auto& [link, held] : c.links) fs::create_symlink(held, root_ / link);
+    MakeFiles().WriteAll("dcvalu", "new settings");
+    EXPECT_EQ(Get(c.target), "new settings");
+    for (const auto& [link, held] : c.links) EXPECT_EQ(fs::read_symlink(root_ / link), held) << link;
+    if (existing) {
+      EXPECT_EQ(ModeOf(root_ / c.target), 0640u);
+    }
+    EXPECT_EQ(NamesIn("work"), std::vector<std::string>{"DCVALU"});
+  }
+  fs::remove(root_ / "work" / "DCVALU");
+  fs::create_symlink("DCVALU", root_ / "work" / "DCVALU");  // a link to itself
+  EXPECT_EQ(ErrorNumber([&] { MakeFiles().WriteAll("DCVALU", "x"); }), 75);
+  EXPECT_EQ(NamesIn("work"), std::vector<std::string>{"DCVALU"});
+  fs::remove(root_ / "work" / "DCVALU");  // the folder's clearing at the end cannot look through a loop
+}
+
+TEST_F(FilesTest, StaleTemporaryFilesOfRewritesAreRemovedAndNothingElse) {
+  const std::vector<std::string> stale = {".DCVALU.kestrella-Ab3dE9", ".SP_U.DC.kestrella-000000"};
+  const std::vector<std::string> kept = {
+      "DCVALU",
+      ".DCVALU.Ab3dE9",                // another program's way of naming its temporary files
+      ".kestrella-Ab3dE9",             // no file name before the mark
+      "DCVALU.kestrella-Ab3dE9",       // not hidden
+      ".DCVALU.kestrella-Ab3dE",       // five letters
+      ".DCVALU.kestrella-Ab3dE9x",     // seven
+      ".DCVALU.kestrella-Ab_dE9",      // not a letter or digit
+  };
+  for (const std::string& name : stale) Put("work/" + name, "cut short");
+  for (const std::string& name : kept) Put("work/" + name, "kept");
+  for (const std::string& name : stale) Put("Data/" + name, "cut short");
+  fs::create_directory(root_ / "work" / ".SUB.kestrella-Ab3dE9");
+  fs::create_symlink(root_ / "work" / "DCVALU", root_ / "work" / ".LINK.kestrella-Ab3dE9");
+  const Files files = MakeFiles();
+  files.RemoveStaleTemporaries("");
+  std::vector<std::string> left = kept;
+  left.push_back(".LINK.kestrella-Ab3dE9");
+  left.push_back(".SUB.kestrella-Ab3dE9");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(NamesIn("work"), left);
+  EXPECT_EQ(NamesIn("Data").size(), stale.size());
+  files.RemoveStaleTemporaries("\\DATA");
+  EXPECT_TRUE(NamesIn("Data").empty());
+  // A folder that cannot be reached holds nothing to remove.
+  files.RemoveStaleTemporaries("Q:\\DATA");
+  files.RemoveStaleTemporaries("\\NODIR");
+}
+
+TEST_F(FilesTest, TheTemporaryFileOfARewriteAtWorkIsLeftAloneUntilItsProcessIsKilled) {
+  Put("work/DCVALU", "old settings");
+  const Files files = MakeFiles();
+  test::ChildStoppedAtRename writer([&] { files.WriteAll("DCVALU", "new settings"); });
+  ASSERT_TRUE(writer.stopped());
+  const std::vector<std::string> names = NamesIn("work");
+  ASSERT_EQ(names.size(), 2u);
+  const std::string temporary = names[0];
+  EXPECT_EQ(temporary.substr(0, 18), ".DCVALU.kestrella-");
+  EXPECT_EQ(temporary.size(), 24u);
+  EXPECT_EQ(Get("work/" + temporary), "new settings");
+  files.RemoveStaleTemporaries("");
+  EXPECT_EQ(NamesIn("work"), names);
+  writer.Kill();
+  files.RemoveStaleTemporaries("");
+  EXPECT_EQ(NamesIn("work"), std::vector<std::string>{"DCVALU"});
+  EXPECT_EQ(Get("work/DCVALU"), "old settings");
 }
 
 TEST_F(FilesTest, RenameRefusesToReplaceAFile) {

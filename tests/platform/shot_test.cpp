@@ -109,7 +109,7 @@ TEST(Shot, ProgramEndingItselfIsReported) {
   test::TempDir dir;
   ShotOptions options;
   options.dir = dir.path();
-  options.keys = "e";
+  options.keys = 'e';
   EXPECT_EQ(Shoot(options).out, "end\n");
 }
 
@@ -133,6 +133,38 @@ TEST(Shot, MalformedKeysAreRefusedBeforeTheProgramStarts) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("position 3"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(options.text));
+}
+
+TEST(ShotArguments, DatesTheCalendarLacksAreRefusedAtTheirFault) {
+  const struct {
+    const char* date;
+    const char* refusal;  // "" when the date is taken
+  } cases[] = {
+      {"2004-02-29", ""},
+      {"2000-02-29", ""},
+      {"2003-12-31", ""},
+      {"2003-02-31", "kshot: --date refused at position 9: 2003-02 has no day 31\n"},
+      {"1900-02-29", "kshot: --date refused at position 9: 1900-02 has no day 29\n"},
+      {"2003-04-31", "kshot: --date refused at position 9: 2003-04 has no day 31\n"},
+      {"2003-01-00", "kshot: --date refused at position 9: 2003-01 has no day 00\n"},
+      {"2003-13-01", "kshot: --date refused at position 6: there is no month 13\n"},
+      {"2003-00-10", "kshot: --date refused at position 6: there is no month 00\n"},
+      {"30.10.92", "kshot: --date refused at position 3: a digit expected\n"},
+      {"2003/02/01", "kshot: --date refused at position 5: \"-\" expected\n"},
+      {"2003-02-1", "kshot: --date refused at position 10: the date ends early\n"},
+      {"2003-02-011", "kshot: --date refused at position 11: characters after the day\n"},
+      {"", "kshot: --date refused at position 1: the date ends early\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    const char* argv[] = {"kshot", "--date", c.date};
+    std::ostringstream err;
+    const auto options = ParseShotArguments(3, argv, err);
+    const std::string refusal = c.refusal;
+    EXPECT_EQ(options.has_value(), refusal.empty());
+    EXPECT_EQ(err.str().substr(0, refusal.size()), refusal);
+    EXPECT_EQ(err.str().empty(), refusal.empty());
+  }
 }
 
 TEST(ShotArguments, ReadsEveryOption) {

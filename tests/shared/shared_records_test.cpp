@@ -29,6 +29,13 @@ TEST(SettingsFile, ReadsWhatItWrites) {
   EXPECT_EQ(ParseSettings(lf), s);
 }
 
+TEST(SettingsFile, TheReservedTextIsReadButAlwaysWrittenEmpty) {
+  const Settings read = ParseSettings(" 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,C:\\DATA,A:,KEPT,D:\r\n");
+  EXPECT_EQ(read.ReservedText, "KEPT");
+  EXPECT_EQ(read.DailyPath, "D:");
+  EXPECT_EQ(FormatSettings(read), " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,C:\\DATA,A:,,D:\r\n");
+}
+
 TEST(SettingsFile, CommaInAPathShiftsTheFieldsAfterIt) {
   Settings s;
   s.DataPath = "C:\\A,B";
@@ -115,7 +122,7 @@ TEST(DirectoryListFile, ShortLineTakesTextsFromTheNextAndStopsAtSeven) {
   EXPECT_EQ(read.entry[1].field_order, "PRN");
   EXPECT_EQ(read.entry[2].extension, "X");
   std::string many;
-  for (int i = 0; i < 9; ++i) many += "E" + std::to_string(i) + ",P,F\r\n";
+  for (int i = 0; i < 9; ++i) many += 'E' + std::to_string(i) + ",P,F\r\n";
   const DirectoryList seven = ParseDirectoryList(many);
   EXPECT_EQ(seven.entry[7].extension, "E6");
 }

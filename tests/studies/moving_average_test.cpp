@@ -105,7 +105,7 @@ TEST(MovingAverage, ExponentialStartsAtTheFirstClose) {
     StudyFixture f;
     const std::vector<test::Bar> bars = UnevenWave(n);
     f.SetSeries(bars);
-    f.chart.settings.MovingAverageType = "E";
+    f.chart.settings.MovingAverageType = 'E';
     f.chart.MaPeriod = 4;
     ComputeMovingAverage(f.chart);
     EXPECT_EQ(f.chart.derived.MaLine[1], bars[0].close);
@@ -150,10 +150,10 @@ TEST(MovingAverage, TypeIsReadWithoutRegardToCase) {
   StudyFixture f;
   f.SetSeries(UnevenWave(20));
   f.chart.MaPeriod = 5;
-  f.chart.settings.MovingAverageType = "S";
+  f.chart.settings.MovingAverageType = 'S';
   ComputeMovingAverage(f.chart);
   const chart::DerivedSeries upper = f.chart.derived;
-  f.chart.settings.MovingAverageType = "s";
+  f.chart.settings.MovingAverageType = 's';
   ComputeMovingAverage(f.chart);
   EXPECT_EQ(f.chart.derived.MaLine, upper.MaLine);
   EXPECT_EQ(f.chart.derived.MaBand, upper.MaBand);

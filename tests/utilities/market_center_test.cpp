@@ -67,7 +67,7 @@ TEST(MarketCenter, EachRecordIsAppendedToItsSymbolsPriceFile) {
 TEST(MarketCenter, ADailyFileOf120RecordsMakesOneLineIn120Files) {
   const Workspace w;
   std::string daily;
-  for (int i = 1; i <= 120; ++i) daily += "S" + std::to_string(i) + "," + std::to_string(i) + ",2,3,4,5,6,7\r\n";
+  for (int i = 1; i <= 120; ++i) daily += 'S' + std::to_string(i) + "," + std::to_string(i) + ",2,3,4,5,6,7\r\n";
   w.dir.Write("DAILY/MC930105.MC", daily);
   UtilityRun run(w.dir, std::string(kSeparateFirst));
   EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::WaitsForInput);

@@ -399,8 +399,8 @@ TEST(RemoveAndCopy, AFullDiskIsReplacedAndTheFileThatDidNotFitGoesFirstToTheNext
   EXPECT_EQ(Tree(w.dir.path() / "DATA"), (std::vector<std::string>{"NEW.DC"}));
   const auto status = [](int count, const std::string& name, int64_t left) {
     std::string row(61, ' ');
-    const std::string count_text = " " + std::to_string(count);
-    const std::string left_text = left < 0 ? std::to_string(left) : " " + std::to_string(left);
+    const std::string count_text = ' ' + std::to_string(count);
+    const std::string left_text = left < 0 ? std::to_string(left) : ' ' + std::to_string(left);
     row.replace(7, count_text.size(), count_text);
     row.replace(21, name.size(), name);
     row.replace(39, left_text.size(), left_text);
@@ -436,6 +436,37 @@ TEST(RemoveAndCopy, ACopyThatFailsKeepsItsSourceAndEndsTheProgramWithTheNotice) 
   UtilityRun run(w.dir, "{Enter}{Enter}{Enter}");
   EXPECT_EQ(run.Run(utilities::RemoveAndCopyOldData), RunEnd::ProgramEnded);
   EXPECT_EQ(w.dir.Read("DATA/B.DC"), "b\r\n");
+}
+
+TEST(RemoveAndCopy, ANameThatDiffersOnlyInCaseIsRefusedRatherThanReplaceTheCopyMadeBefore) {
+  const auto prices = [](const Workspace& w) {
+    w.Price("SPZ3.DC", CrLf({" 930104 1 2 3"}), kOld);
+    w.Price("Spz3.dc", CrLf({" 930104 4 5 6"}), kOld);
+    w.Price("spz3.dc", CrLf({" 930104 7 8 9"}), kOld);
+    w.Price("NEW.DC", CrLf({" 930105 1"}), kLatest);
+  };
+  // The warning's and the question's "Yes", then one notice for each later name.
+  for (const std::string name : {"Spz3.dc", "spz3.dc"}) {
+    SCOPED_TRACE(name);
+    const Workspace w("A:\\");
+    prices(w);
+    UtilityRun run(w.dir, name == "Spz3.dc" ? "{Enter}{Enter}" : "{Enter}{Enter}{Enter}");
+    EXPECT_EQ(run.Run(utilities::RemoveAndCopyOldData), RunEnd::WaitsForInput);
+    EXPECT_EQ(BoxLines(run, 7, 6, 9, 69),
+              (std::vector<std::string>{"***  NOTICE! ***", "", "Not copied and not deleted: DATA\\" + name,
+                                        "its copy would replace A:\\SPZ3.DC,",
+                                        "copied from DATA\\SPZ3.DC in this run.",
+                                        "Select OK to go on with the next file."}));
+  }
+  const Workspace w("A:\\");
+  prices(w);
+  UtilityRun run(w.dir, "{Enter}{Enter}{Enter}{Enter}");
+  EXPECT_EQ(run.Run(utilities::RemoveAndCopyOldData), RunEnd::Returned);
+  EXPECT_EQ(Tree(w.dir.path() / "floppy"), (std::vector<std::string>{"SPZ3.DC"}));
+  EXPECT_EQ(w.Floppy("SPZ3.DC"), CrLf({" 930104 1 2 3"}));
+  EXPECT_EQ(Tree(w.dir.path() / "DATA"), (std::vector<std::string>{"NEW.DC", "Spz3.dc", "spz3.dc"}));
+  EXPECT_EQ(w.dir.Read("DATA/Spz3.dc"), CrLf({" 930104 4 5 6"}));
+  EXPECT_EQ(w.dir.Read("DATA/spz3.dc"), CrLf({" 930104 7 8 9"}));
 }
 
 TEST(RemoveAndCopy, ADriveNotReadyIsUsedOnceTheUserHasMappedIt) {

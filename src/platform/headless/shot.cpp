@@ -1,10 +1,12 @@
 #include "platform/headless/shot.h"
 
+#include <cctype>
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <variant>
 
 #include "platform/frame.h"
 #include "platform/headless/headless_backend.h"
@@ -22,13 +24,35 @@ constexpr std::string_view kUsage =
     "prints one line per event (bell, print: LINE, shell, exec PROGRAM, end).\n"
     "See kshot(1).\n";
 
-std::optional<Date> ParseDate(std::string_view text) {
-  int year = 0, month = 0, day = 0;
-  char dash1 = 0, dash2 = 0;
-  if (std::sscanf(std::string(text).c_str(), "%4d%c%2d%c%2d", &year, &dash1, &month, &dash2, &day) != 5 ||
-      dash1 != '-' || dash2 != '-' || month < 1 || month > 12 || day < 1 || day > 31 || text.size() != 10) {
-    return std::nullopt;
+// A --date value that is refused: the 1-based position of the fault and what is wrong there.
+struct DateFault {
+  std::size_t position;
+  std::string message;
+};
+
+int Number(std::string_view digits) {
+  int value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
+// A date written YYYY-MM-DD that the calendar has.
+std::variant<Date, DateFault> ParseDate(std::string_view text) {
+  constexpr std::string_view kForm = "YYYY-MM-DD";
+  for (std::size_t i = 0; i < kForm.size(); ++i) {
+    if (i == text.size()) return DateFault{i + 1, "the date ends early"};
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (kForm[i] == '-' && text[i] != '-') return DateFault{i + 1, "\"-\" expected"};
+    if (kForm[i] != '-' && !digit) return DateFault{i + 1, "a digit expected"};
   }
+  if (text.size() > kForm.size()) return DateFault{kForm.size() + 1, "characters after the day"};
+  const int year = Number(text.substr(0, 4));
+  const int month = Number(text.substr(5, 2));
+  const int day = Number(text.substr(8, 2));
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                         std::chrono::day{static_cast<unsigned>(day)}};
+  if (!date.month().ok()) return DateFault{6, "there is no month " + std::string(text.substr(5, 2))};
+  if (!date.ok()) return DateFault{9, std::string(text.substr(0, 7)) + " has no day " + std::string(text.substr(8, 2))};
   return Date{year, month, day};
 }
 
@@ -72,11 +96,12 @@ std::optional<ShotOptions> ParseShotArguments(int argc, const char* const* argv,
     } else if (has_value && arg == "--text") {
       options.text = argv[++i];
     } else if (has_value && arg == "--date") {
-      options.date = ParseDate(argv[++i]);
-      if (!options.date) {
-        err << "kshot: --date wants YYYY-MM-DD, not " << argv[i] << "\n" << kUsage;
+      const auto date = ParseDate(argv[++i]);
+      if (const auto* fault = std::get_if<DateFault>(&date)) {
+        err << "kshot: --date refused at position " << fault->position << ": " << fault->message << "\n" << kUsage;
         return std::nullopt;
       }
+      options.date = std::get<Date>(date);
     } else {
       err << "kshot: unexpected argument " << arg << "\n" << kUsage;
       return std::nullopt;

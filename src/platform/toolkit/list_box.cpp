@@ -127,7 +127,7 @@ class ListBoxRun {
     const int width = window_.columns();
     for (int r = 0; r < visible_; ++r) {
       const int index = first_ + r;
-      std::string shown = " " + texts_[index].substr(0, width - 1);
+      std::string shown = ' ' + texts_[index].substr(0, width - 1);
       shown.resize(width, ' ');
       WriteText(screen, window_.ScreenRow(r + 1), window_.ScreenCol(1), shown,
                 index == selected_ ? kHighlighted : kListColours);

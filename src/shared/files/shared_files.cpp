@@ -43,4 +43,11 @@ void WriteDirectoryList(const platform::Files& files, const DirectoryList& list)
   files.WriteAll(kDirectoryListFileName, FormatDirectoryList(list));
 }
 
+void RemoveRewriteLeftovers(const platform::Files& files, std::string_view data_path) {
+  files.RemoveStaleTemporaries("");
+  // The utilities name the data directory without its leading blanks.
+  const std::size_t first = data_path.find_first_not_of(' ');
+  if (first != std::string_view::npos) files.RemoveStaleTemporaries(data_path.substr(first));
+}
+
 }  // namespace kes

@@ -31,4 +31,9 @@ void WriteScreenFile(const platform::Files& files, const ScreenFile& values);
 void WriteSymbolKeys(const platform::Files& files, const SymbolKeys& keys);
 void WriteDirectoryList(const platform::Files& files, const DirectoryList& list);
 
+// Clears away what rewrites cut short left behind (Files::RemoveStaleTemporaries)
+// in the current directory and, when one is given, in the data directory
+// whose price files the utilities rewrite.
+void RemoveRewriteLeftovers(const platform::Files& files, std::string_view data_path = {});
+
 }  // namespace kes
