@@ -116,7 +116,7 @@ bool MakeWorkspace(const fs::path& workspace, const fs::path& demo) {
   }
   if (!fs::is_directory(demo)) throw std::runtime_error("no demo workspace at " + demo.string());
   fs::create_directories(workspace.parent_path());
-  std::string draft = (workspace.parent_path() / ("." + workspace.filename().string() + "-XXXXXX")).string();
+  std::string draft = (workspace.parent_path() / ('.' + workspace.filename().string() + "-XXXXXX")).string();
   if (mkdtemp(draft.data()) == nullptr) Fail("cannot make a folder beside " + workspace.string(), errno);
   try {
     fs::copy(demo, draft, fs::copy_options::recursive);
