@@ -2,7 +2,7 @@
 // button of the current value starts with the focus, so Enter keeps it.
 #include <string>
 
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
 #include "menu/menu_functions.h"
 #include "platform/toolkit/alert_box.h"
 

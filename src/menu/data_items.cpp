@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
+#include "menu/core/record_files.h"
 #include "menu/menu_functions.h"
-#include "menu/record_files.h"
 #include "platform/toolkit/alert_box.h"
 
 namespace kes::menu {

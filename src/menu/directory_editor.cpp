@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/alert_text.h"
-#include "menu/menu_errors.h"
+#include "menu/core/alert_text.h"
+#include "menu/core/menu_errors.h"
 #include "menu/menu_functions.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/event_loop.h"

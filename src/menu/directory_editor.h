@@ -2,7 +2,7 @@
 // those of the settings, shown and edited one entry at a time.
 #pragma once
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 
 namespace kes::menu {
 

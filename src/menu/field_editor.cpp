@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
 #include "menu/menu_functions.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/event_loop.h"

@@ -1,8 +1,8 @@
 // The "FUTURELINK/GLOBALINK" item of the "Data" menu: the settings that read
 // that service's files, written at once.
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
+#include "menu/core/record_files.h"
 #include "menu/menu_functions.h"
-#include "menu/record_files.h"
 #include "platform/toolkit/alert_box.h"
 
 namespace kes::menu {

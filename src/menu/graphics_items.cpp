@@ -1,7 +1,7 @@
 // The "Graphics" items: the chart program is started in place of the menu
 // program with the chart type chosen.
+#include "menu/core/record_files.h"
 #include "menu/menu_functions.h"
-#include "menu/record_files.h"
 #include "platform/control.h"
 #include "platform/toolkit/mouse_pointer.h"
 

@@ -1,5 +1,5 @@
 // The help windows of the "Directories" and "Utilities" menus.
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
 #include "menu/menu_functions.h"
 #include "platform/toolkit/alert_box.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 #include "menu/parameter_fields.h"
 
 namespace kes::menu {

@@ -1,8 +1,8 @@
 #include "menu/menu_program.h"
 
-#include "menu/menu_errors.h"
+#include "menu/core/menu_errors.h"
+#include "menu/core/record_files.h"
 #include "menu/menu_functions.h"
-#include "menu/record_files.h"
 #include "platform/control.h"
 #include "platform/toolkit/mouse_pointer.h"
 #include "shared/files/shared_files.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "menu/core/record_files.h"
 #include "menu/directory_editor.h"
 #include "menu/menu_functions.h"
-#include "menu/record_files.h"
 #include "menu/symbol_keys_menu.h"
 #include "utilities/utilities.h"
 
@@ -91,6 +91,15 @@ MenuFunction Chart(int16_t chart_type) {
   return [chart_type](MenuState& state) { StartChart(state, chart_type); };
 }
 
+// The listing of "Bonneville" scrolls over the desktop, so the desktop and
+// the menu bar are drawn afresh once it returns.
+MenuFunction ThenRebuildMenus(void (*utility)(MenuState&)) {
+  return [utility](MenuState& state) {
+    utility(state);
+    BuildMenus(state);
+  };
+}
+
 MenuFunction OutsideService(int item) {
   return [item](MenuState& state) { ShowOutsideService(state, item); };
 }
@@ -115,7 +124,7 @@ std::vector<MenuAction> MakeActions() {
       {4, 1, "", OutsideService(1)},
       {4, 2, "", OutsideService(2)},
       {4, 3, "", ApplyFuturelinkPreset},
-      {4, 4, "", utilities::SeparateMarketCenterFile},
+      {4, 4, "", ThenRebuildMenus(utilities::SeparateMarketCenterFile)},
       {4, 5, "", OutsideService(5)},
       {4, 6, "", OutsideService(6)},
       {4, 7, "", OutsideService(7)},

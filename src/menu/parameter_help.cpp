@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
 #include "menu/menu_functions.h"
 #include "platform/toolkit/alert_box.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "menu/alert_text.h"
-#include "menu/menu_errors.h"
+#include "menu/core/alert_text.h"
+#include "menu/core/menu_errors.h"
 #include "platform/printer.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/event_loop.h"

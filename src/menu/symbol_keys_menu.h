@@ -2,7 +2,7 @@
 // printed, and changed by choosing a key and then a price file.
 #pragma once
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 
 namespace kes::menu {
 

@@ -1,6 +1,6 @@
 // The title window: the program's name, its maker, its version and where to
 // turn for help.
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
 #include "menu/menu_functions.h"
 #include "platform/toolkit/alert_box.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 
 namespace kes::utilities {
 

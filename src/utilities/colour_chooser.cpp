@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "menu/record_files.h"
+#include "menu/core/record_files.h"
 #include "platform/toolkit/event_loop.h"
 #include "utilities/utilities.h"
 #include "utilities/utility_support.h"

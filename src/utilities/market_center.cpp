@@ -3,7 +3,6 @@
 // symbols, one line appended to each.
 #include <optional>
 
-#include "menu/menu_functions.h"
 #include "platform/dos_names.h"
 #include "platform/toolkit/list_box.h"
 #include "shared/files/shared_files.h"
@@ -264,7 +263,6 @@ void SeparateMarketCenterFile(MenuState& state) {
   graphics.SetColour(15);
   graphics.SetBackground(0);
   Separation(state).Run();
-  menu::BuildMenus(state);
 }
 
 }  // namespace kes::utilities

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 
 namespace kes::utilities {
 

@@ -2,7 +2,7 @@
 // "Utilities" items and the "Data" / "Bonneville" item run.
 #pragma once
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 
 namespace kes::utilities {
 
@@ -18,7 +18,8 @@ void RemoveLastData(menu::MenuState& state);
 void InsertData(menu::MenuState& state);
 
 // "Bonneville": appends each record of a Market Center daily file to the
-// price file of its symbol.
+// price file of its symbol. Its listing is left on the screen over the
+// desktop, for the menu program to draw the desktop again.
 void SeparateMarketCenterFile(menu::MenuState& state);
 
 // "User Defined Colors": the four chart colours, chosen one after the other.

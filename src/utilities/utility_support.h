@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/alert_text.h"
-#include "menu/menu_errors.h"
+#include "menu/core/alert_text.h"
+#include "menu/core/menu_errors.h"
 #include "platform/toolkit/window.h"
 
 namespace kes::utilities {

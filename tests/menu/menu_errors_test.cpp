@@ -1,6 +1,6 @@
 // The menu program's error handler: each row's notice and how the program
 // goes on, the retry of a failing operation, and failures met on the way.
-#include "menu/menu_errors.h"
+#include "menu/core/menu_errors.h"
 
 #include <gtest/gtest.h>
 

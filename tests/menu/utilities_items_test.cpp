@@ -39,14 +39,36 @@ TEST(UtilitiesItems, TheColoursChosenAreTheNextChartsColours) {
   EXPECT_EQ(ParseScreenFile(shot.chart_started[0]), (ScreenFile{5, 1, 15, 10, 1, 1}));
 }
 
-TEST(UtilitiesItems, AfterAUtilityTheMenuGoesOn) {
-  TempDir dir;
-  dir.Write("screen.dis", ScreenFileLine(0, 1));
-  // "No" at the Bonneville warning, which cleared the screen: the desktop is
-  // drawn again and the menus answer.
-  const MenuRun menu(dir, "{Alt+A}B{Tab}{Enter}{Alt+U}");
-  EXPECT_EQ(menu.Text(1, 3, 10), "Parameters");
-  EXPECT_NE(menu.Row(3).find("Display Title Window"), std::string::npos);
+TEST(UtilitiesItems, AfterBonnevilleTheDesktopIsDrawnAgain) {
+  // However "Bonneville" ends, it has cleared the screen (and a transfer has
+  // listed its records from the top row down): the desktop and the menu bar
+  // are drawn again and the menus answer.
+  const struct {
+    const char* name;
+    std::string keys;  // after {Alt+A}B, up to the return to the menu
+    std::string price_file;
+  } cases[] = {
+      {"No at the warning", "{Tab}{Enter}", ""},
+      {"Esc in the file window", "{Enter}{Esc}", ""},
+      {"(BLANK) chosen", "{Enter}{Enter}{Enter}{Enter}", ""},
+      {"Cancel at the confirmation", "{Enter}{Enter}{Enter}{Down}{Enter}{Tab}{Enter}", ""},
+      {"a transfer", "{Enter}{Enter}{Enter}{Down}{Enter}{Enter}{Enter}", " 930104  1  2  3  4  5  6 \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.Write("screen.dis", ScreenFileLine(0, 1));
+    dir.Write("DCVALU", " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,DATA,,,DAILY\r\n");
+    dir.Write("DAILY/MC930104.MC", "IBM 1 2 3 4 5 6 7\r\nSPX 1 2 3 4 5 6 7\r\n");
+    dir.Write("DATA/IBM.DC", "");
+    const MenuRun menu(dir, "{Alt+A}B" + c.keys + "{Alt+U}");
+    EXPECT_EQ(menu.exit, MenuExit::WaitsForInput);
+    EXPECT_EQ(dir.Read("DATA/IBM.DC"), c.price_file);
+    EXPECT_EQ(menu.Text(1, 3, 10), "Parameters");
+    EXPECT_EQ(menu.Cell(2, 2).ch, 250) << menu.Row(2);
+    EXPECT_EQ(menu.Cell(2, 2).bg, 1);
+    EXPECT_NE(menu.Row(3).find("Display Title Window"), std::string::npos) << menu.Row(3);
+  }
 }
 
 }  // namespace

@@ -164,8 +164,6 @@ TEST(MarketCenter, AGivenUpRunChangesNoPriceFile) {
     EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::Returned);
     EXPECT_EQ(w.dir.Read("DATA/IBM.DC"), CrLf({" 930101  1  2  3  4  5  6 "}));
     EXPECT_EQ(w.PriceFiles(), std::vector<std::string>{"IBM.DC"});
-    // The desktop and the menu bar are drawn again.
-    EXPECT_EQ(run.Text(1, 3, 10), "Parameters");
   }
 }
 

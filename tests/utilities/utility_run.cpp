@@ -1,7 +1,6 @@
 #include "utility_run.h"
 
-#include "menu/menu_program.h"
-#include "menu/record_files.h"
+#include "menu/core/record_files.h"
 #include "platform/control.h"
 #include "platform/headless/key_script.h"
 #include "shared/settings.h"
@@ -24,8 +23,6 @@ RunEnd Ending(Body&& body) {
     return RunEnd::WaitsForInput;
   } catch (const platform::ProgramEnd&) {
     return RunEnd::ProgramEnded;
-  } catch (const platform::ProgramSwitch&) {
-    return RunEnd::ChartStarted;
   }
   return RunEnd::Returned;
 }
@@ -81,10 +78,6 @@ RunEnd UtilityRun::Run(const std::function<void(menu::MenuState&)>& utility) {
     menu::LoadColourFile(state);
     utility(state);
   });
-}
-
-RunEnd UtilityRun::RunMenu() {
-  return Ending([&] { menu::RunMenuProgram(console); });
 }
 
 std::string UtilityRun::Text(int row, int col, int length) const {

@@ -1,7 +1,7 @@
-// One data utility (or the whole menu program) run headless in a workspace
-// of its own: the drive map of the workspace's DRIVES file, a date of today
-// chosen by the test, and a backend that notes what the screen showed while
-// the utility worked without asking for input.
+// One data utility run headless in a workspace of its own: the drive map of
+// the workspace's DRIVES file, a date of today chosen by the test, and a
+// backend that notes what the screen showed while the utility worked without
+// asking for input.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "support/temp_dir.h"
@@ -55,8 +55,7 @@ class RecordingBackend : public platform::HeadlessBackend {
 enum class RunEnd {
   Returned,       // the utility came back to the menu
   WaitsForInput,  // the keys ran out while it waited
-  ProgramEnded,   // the program ended (a fatal error, or "Quit")
-  ChartStarted,
+  ProgramEnded,   // the program ended
 };
 
 struct UtilityRun {
@@ -65,8 +64,6 @@ struct UtilityRun {
   // Loads the settings and the colour file as the menu program's start-up
   // does, then runs `utility` with the keys.
   RunEnd Run(const std::function<void(menu::MenuState&)>& utility);
-  // The whole menu program with the keys.
-  RunEnd RunMenu();
 
   std::string Row(int row) const { return console.screen().RowText(row); }
   std::string Text(int row, int col, int length) const;

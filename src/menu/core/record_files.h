@@ -2,7 +2,7 @@
 // defaults, written under the error handler.
 #pragma once
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 
 namespace kes::menu {
 

@@ -1,8 +1,8 @@
-#include "menu/menu_errors.h"
+#include "menu/core/menu_errors.h"
 
 #include <string>
 
-#include "menu/alert_text.h"
+#include "menu/core/alert_text.h"
 #include "platform/control.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/mouse_pointer.h"

@@ -1,6 +1,6 @@
-#include "menu/record_files.h"
+#include "menu/core/record_files.h"
 
-#include "menu/menu_errors.h"
+#include "menu/core/menu_errors.h"
 #include "shared/files/shared_files.h"
 
 namespace kes::menu {

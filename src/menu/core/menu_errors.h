@@ -3,7 +3,7 @@
 // answers on the way.
 #pragma once
 
-#include "menu/menu_state.h"
+#include "menu/core/menu_state.h"
 #include "shared/errors.h"
 
 namespace kes::menu {
