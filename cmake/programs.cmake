@@ -1,12 +1,11 @@
 # The executables: the chart program, the menu program, kshot, which runs
-# both on the headless console, and the launcher kestrella.
+# both on the headless console, and the launcher kestrella. Their entry
+# points live together in src/programs, above the libraries they link.
 include(GNUInstallDirs)
 
 function(kes_program name main)
-  if(EXISTS "${CMAKE_SOURCE_DIR}/${main}")
-    add_executable(${name} "${CMAKE_SOURCE_DIR}/${main}")
-    target_link_libraries(${name} PRIVATE ${ARGN})
-  endif()
+  add_executable(${name} "${CMAKE_SOURCE_DIR}/${main}")
+  target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
 # --version of every program.
@@ -20,7 +19,7 @@ file(RELATIVE_PATH kes_demo_from_programs "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAK
 set_source_files_properties("${CMAKE_SOURCE_DIR}/src/launcher/launcher.cpp"
   PROPERTIES COMPILE_DEFINITIONS "KES_DEMO_FOLDER=\"${kes_demo_from_programs}\"")
 
-kes_program(kgraph src/chart/kgraph_main.cpp kes_chart kes_sdl)
-kes_program(kmenu src/menu/kmenu_main.cpp kes_menu kes_sdl)
-kes_program(kshot src/platform/headless/kshot_main.cpp kes_headless kes_chart kes_menu)
-kes_program(kestrella src/launcher/kestrella_main.cpp kes_launcher)
+kes_program(kgraph src/programs/kgraph_main.cpp kes_chart kes_sdl)
+kes_program(kmenu src/programs/kmenu_main.cpp kes_menu kes_sdl)
+kes_program(kshot src/programs/kshot_main.cpp kes_headless kes_chart kes_menu)
+kes_program(kestrella src/programs/kestrella_main.cpp kes_launcher)
