@@ -23,18 +23,10 @@ using menu::MenuState;
 // user mapped meanwhile is used when the operation is retried.
 menu::Resume HandleUtilityError(MenuState& state, const Error& error);
 
-// Runs `operation` under the utilities' handler: again after a Retry, not
-// again after a Skip.
+// Runs `operation` under the utilities' handler.
 template <typename Operation>
 void UnderUtilityHandler(MenuState& state, Operation&& operation) {
-  for (;;) {
-    try {
-      operation();
-      return;
-    } catch (const Error& error) {
-      if (HandleUtilityError(state, error) == menu::Resume::Skip) return;
-    }
-  }
+  menu::UnderHandler([&](const Error& error) { return HandleUtilityError(state, error); }, operation);
 }
 
 // Reads the file DRIVES of the current directory again: the counterpart of

@@ -21,17 +21,24 @@ Resume HandleMenuError(MenuState& state, const Error& error);
 // black, the program ended (ProgramEnd).
 [[noreturn]] void EndMenuProgram(MenuState& state);
 
-// Runs `operation` under the handler: again after a Retry, not again after a Skip.
-template <typename Operation>
-void UnderErrorHandler(MenuState& state, Operation&& operation) {
+// Runs `operation` under `handle` (a handler of an Error that says how to go
+// on): again after a Retry, not again after a Skip.
+template <typename Handle, typename Operation>
+void UnderHandler(Handle&& handle, Operation&& operation) {
   for (;;) {
     try {
       operation();
       return;
     } catch (const Error& error) {
-      if (HandleMenuError(state, error) == Resume::Skip) return;
+      if (handle(error) == Resume::Skip) return;
     }
   }
+}
+
+// Runs `operation` under the menu program's handler.
+template <typename Operation>
+void UnderErrorHandler(MenuState& state, Operation&& operation) {
+  UnderHandler([&](const Error& error) { return HandleMenuError(state, error); }, operation);
 }
 
 }  // namespace kes::menu
