@@ -119,9 +119,25 @@ void Graphics::Plot(int x, int y, uint8_t colour) {
 }
 
 void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style) {
-  ForEachLinePixel(x1, y1, x2, y2, [&](int k, int x, int y) {
-    if (style & (0x8000 >> (k % 16))) Plot(x, y, colour);
-  });
+  colour &= 0x0F;
+  const std::span<uint8_t> pixels = screen_.writable_pixels();
+  if (style != 0xFFFF) {
+    ForEachLinePixel(x1, y1, x2, y2, view_, [&](int k, int x, int y) {
+      if (style & (0x8000 >> (k % 16))) pixels[y * Screen::kWidth + x] = colour;
+    });
+  } else if (y1 == y2) {
+    if (y1 < view_.y1 || y1 > view_.y2) return;
+    const int left = std::max(std::min(x1, x2), view_.x1);
+    const int right = std::min(std::max(x1, x2), view_.x2);
+    if (left <= right) std::fill(&pixels[y1 * Screen::kWidth + left], &pixels[y1 * Screen::kWidth + right] + 1, colour);
+  } else if (x1 == x2) {
+    if (x1 < view_.x1 || x1 > view_.x2) return;
+    const int top = std::max(std::min(y1, y2), view_.y1);
+    const int bottom = std::min(std::max(y1, y2), view_.y2);
+    for (int y = top; y <= bottom; ++y) pixels[y * Screen::kWidth + x1] = colour;
+  } else {
+    ForEachLinePixel(x1, y1, x2, y2, view_, [&](int, int x, int y) { pixels[y * Screen::kWidth + x] = colour; });
+  }
 }
 
 void Graphics::Point(float x, float y, std::optional<uint8_t> colour) {

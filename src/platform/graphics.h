@@ -110,7 +110,9 @@ class Graphics {
   PixelPoint Map(float x, float y) const;
   void Plot(int x, int y, uint8_t colour);
   void RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style);
-  void PutChar(uint8_t ch);
+  // Writes the longest start of a run of printable characters that fits on
+  // the cursor's row and returns its length.
+  std::size_t PutRun(std::string_view run);
   void FinishPendingWrap();
 
   Screen& screen_;

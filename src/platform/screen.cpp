@@ -1,12 +1,29 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kes::platform {
 
 namespace {
 
 const TextCell kEmptyCell{};
+
+constexpr uint64_t kEveryByte = 0x0101010101010101;
+
+// For every byte of glyph bits, the eight pixel bytes of its row as one word:
+// 0xFF under each set bit, 0 elsewhere, the leftmost pixel (bit 7) first in
+// memory whatever the byte order of the machine.
+constexpr std::array<uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<uint8_t, Font::kWidth> row{};
+    for (int c = 0; c < Font::kWidth; ++c) row[c] = (bits & (0x80 >> c)) ? 0xFF : 0x00;
+    masks[bits] = std::bit_cast<uint64_t>(row);
+  }
+  return masks;
+}();
 
 }  // namespace
 
@@ -21,16 +38,6 @@ void Screen::SetMode(ScreenMode mode) {
 }
 
 const Font& Screen::font() const { return mode_ == ScreenMode::Text25 ? Font::Cell14() : Font::Cell8(); }
-
-uint8_t Screen::pixel(int x, int y) const {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return 0;
-  return pixels_[y * kWidth + x];
-}
-
-void Screen::SetPixel(int x, int y, uint8_t colour) {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
-  pixels_[y * kWidth + x] = colour & 0x0F;
-}
 
 void Screen::FillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (x1 > x2) std::swap(x1, x2);
@@ -56,25 +63,54 @@ void Screen::ClearRecordUnder(int x1, int y1, int x2, int y2) {
 }
 
 void Screen::DrawGlyph(int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent) {
+  PaintGlyph(font(), x, y, ch, fg, bg, transparent);
+  NoteChange();
+}
+
+void Screen::DrawGlyphs(int x, int y, std::string_view text, uint8_t fg, uint8_t bg, bool transparent) {
   const Font& glyphs = font();
+  for (const char ch : text) {
+    PaintGlyph(glyphs, x, y, static_cast<uint8_t>(ch), fg, bg, transparent);
+    x += Font::kWidth;
+  }
+  NoteChange();
+}
+
+void Screen::PaintGlyph(const Font& glyphs, int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent) {
   const int h = cell_height();
-  for (int r = 0; r < h; ++r) {
-    const uint8_t bits = glyphs.Row(ch, r);
-    for (int c = 0; c < Font::kWidth; ++c) {
-      if (bits & (0x80 >> c)) {
-        SetPixel(x + c, y + r, fg);
-      } else if (!transparent) {
-        SetPixel(x + c, y + r, bg);
+  const int first_row = std::max(0, -y);
+  const int end_row = std::min(h, kHeight - y);
+  fg &= 0x0F;
+  bg &= 0x0F;
+  if (x >= 0 && x <= kWidth - Font::kWidth) {
+    const uint64_t ink = kEveryByte * fg;
+    const uint64_t paper = kEveryByte * bg;
+    for (int r = first_row; r < end_row; ++r) {
+      const uint64_t mask = kGlyphRowMasks[glyphs.Row(ch, r)];
+      uint8_t* row = pixels_.data() + (y + r) * kWidth + x;
+      uint64_t under = paper;
+      if (transparent) std::memcpy(&under, row, sizeof under);
+      const uint64_t drawn = (ink & mask) | (under & ~mask);
+      std::memcpy(row, &drawn, sizeof drawn);
+    }
+  } else {
+    // Partly off the left or right edge: the columns are clipped one by one.
+    for (int r = first_row; r < end_row; ++r) {
+      const uint8_t bits = glyphs.Row(ch, r);
+      for (int c = 0; c < Font::kWidth; ++c) {
+        if (bits & (0x80 >> c)) {
+          SetPixel(x + c, y + r, fg);
+        } else if (!transparent) {
+          SetPixel(x + c, y + r, bg);
+        }
       }
     }
   }
   const int row = (y + h / 2) / h + 1;
   const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
   if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
-    record_[(row - 1) * kColumns + col - 1] = TextCell{ch, static_cast<uint8_t>(fg & 0x0F),
-                                                       static_cast<uint8_t>(bg & 0x0F), true};
+    record_[(row - 1) * kColumns + col - 1] = TextCell{ch, fg, bg, true};
   }
-  NoteChange();
 }
 
 void Screen::WriteCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t bg) {
