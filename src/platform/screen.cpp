@@ -25,6 +25,47 @@ constexpr std::array<uint64_t, 256> kGlyphRowMasks = [] {
   return masks;
 }();
 
+// How the glyphs of one run of text are drawn: their top at y, the rows of the
+// cell that lie on the screen, and the colours.
+struct GlyphPen {
+  const Font& font;
+  int y;
+  int first_row, end_row;
+  uint8_t fg, bg;
+  bool transparent;
+};
+
+void PaintGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t ch) {
+  constexpr int kWidth = Screen::kWidth;
+  if (x >= 0 && x <= kWidth - Font::kWidth) {
+    const uint64_t ink = kEveryByte * pen.fg;
+    const uint64_t paper = kEveryByte * pen.bg;
+    for (int r = pen.first_row; r < pen.end_row; ++r) {
+      const uint64_t mask = kGlyphRowMasks[pen.font.Row(ch, r)];
+      uint8_t* row = &pixels[(pen.y + r) * kWidth + x];
+      uint64_t under = paper;
+      if (pen.transparent) std::memcpy(&under, row, sizeof under);
+      const uint64_t drawn = (ink & mask) | (under & ~mask);
+      std::memcpy(row, &drawn, sizeof drawn);
+    }
+    return;
+  }
+  // Partly off the left or right edge: the columns are clipped one by one.
+  const int first_col = std::max(0, -x);
+  const int end_col = std::min(Font::kWidth, kWidth - x);
+  for (int r = pen.first_row; r < pen.end_row; ++r) {
+    const uint8_t bits = pen.font.Row(ch, r);
+    for (int c = first_col; c < end_col; ++c) {
+      uint8_t& pixel = pixels[(pen.y + r) * kWidth + x + c];
+      if (bits & (0x80 >> c)) {
+        pixel = pen.fg;
+      } else if (!pen.transparent) {
+        pixel = pen.bg;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Screen::Screen() = default;
@@ -63,54 +104,24 @@ void Screen::ClearRecordUnder(int x1, int y1, int x2, int y2) {
 }
 
 void Screen::DrawGlyph(int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent) {
-  PaintGlyph(font(), x, y, ch, fg, bg, transparent);
-  NoteChange();
+  DrawGlyphs(x, y, std::string_view(reinterpret_cast<const char*>(&ch), 1), fg, bg, transparent);
 }
 
 void Screen::DrawGlyphs(int x, int y, std::string_view text, uint8_t fg, uint8_t bg, bool transparent) {
-  const Font& glyphs = font();
-  for (const char ch : text) {
-    PaintGlyph(glyphs, x, y, static_cast<uint8_t>(ch), fg, bg, transparent);
+  const int h = cell_height();
+  const GlyphPen pen{font(), y, std::max(0, -y), std::min(h, kHeight - y), static_cast<uint8_t>(fg & 0x0F),
+                     static_cast<uint8_t>(bg & 0x0F), transparent};
+  const int row = (y + h / 2) / h + 1;
+  for (const char c : text) {
+    const auto ch = static_cast<uint8_t>(c);
+    PaintGlyph(pixels_, pen, x, ch);
+    const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
+    if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
+      record_[(row - 1) * kColumns + col - 1] = TextCell{ch, pen.fg, pen.bg, true};
+    }
     x += Font::kWidth;
   }
   NoteChange();
-}
-
-void Screen::PaintGlyph(const Font& glyphs, int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent) {
-  const int h = cell_height();
-  const int first_row = std::max(0, -y);
-  const int end_row = std::min(h, kHeight - y);
-  fg &= 0x0F;
-  bg &= 0x0F;
-  if (x >= 0 && x <= kWidth - Font::kWidth) {
-    const uint64_t ink = kEveryByte * fg;
-    const uint64_t paper = kEveryByte * bg;
-    for (int r = first_row; r < end_row; ++r) {
-      const uint64_t mask = kGlyphRowMasks[glyphs.Row(ch, r)];
-      uint8_t* row = pixels_.data() + (y + r) * kWidth + x;
-      uint64_t under = paper;
-      if (transparent) std::memcpy(&under, row, sizeof under);
-      const uint64_t drawn = (ink & mask) | (under & ~mask);
-      std::memcpy(row, &drawn, sizeof drawn);
-    }
-  } else {
-    // Partly off the left or right edge: the columns are clipped one by one.
-    for (int r = first_row; r < end_row; ++r) {
-      const uint8_t bits = glyphs.Row(ch, r);
-      for (int c = 0; c < Font::kWidth; ++c) {
-        if (bits & (0x80 >> c)) {
-          SetPixel(x + c, y + r, fg);
-        } else if (!transparent) {
-          SetPixel(x + c, y + r, bg);
-        }
-      }
-    }
-  }
-  const int row = (y + h / 2) / h + 1;
-  const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
-  if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
-    record_[(row - 1) * kColumns + col - 1] = TextCell{ch, fg, bg, true};
-  }
 }
 
 void Screen::WriteCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t bg) {
@@ -151,11 +162,6 @@ std::string Screen::RowText(int row) const {
     if (c.written && c.ch != 0) text[col - 1] = static_cast<char>(c.ch);
   }
   return text;
-}
-
-void Screen::NoteChange() {
-  ++changes_;
-  if (activity_hook_) activity_hook_();
 }
 
 }  // namespace kes::platform

@@ -99,12 +99,14 @@ class Screen {
   // activity hook runs after every drawing operation (not every pixel) and lets
   // a window show the screen while a program works.
   uint64_t changes() const { return changes_; }
-  void NoteChange();
+  void NoteChange() {
+    ++changes_;
+    if (activity_hook_) activity_hook_();
+  }
   void SetActivityHook(std::function<void()> hook) { activity_hook_ = std::move(hook); }
 
  private:
   void ClearRecordUnder(int x1, int y1, int x2, int y2);
-  void PaintGlyph(const Font& glyphs, int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent);
 
   ScreenMode mode_ = ScreenMode::Graphics;
   std::array<uint8_t, kWidth * kHeight> pixels_{};
