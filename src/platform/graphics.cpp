@@ -150,7 +150,7 @@ void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16
   colour &= 0x0F;
   if (style != 0xFFFF) {
     ForEachLinePixelIn(view_, x1, y1, x2, y2, [pixels, colour, style](int k, int at) {
-      if (style & (0x8000 >> (k % 16))) pixels[at] = colour;
+      if (style & (0x8000u >> (static_cast<unsigned>(k) % 16))) pixels[at] = colour;
     });
   } else if (y1 == y2) {
     FillAcross(pixels, y1, x1, x2, view_, colour);

@@ -35,19 +35,31 @@ struct GlyphPen {
   bool transparent;
 };
 
+// A glyph whose eight columns all lie on the screen, a row at a time.
+void PaintWholeGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t ch) {
+  const uint64_t paper = kEveryByte * pen.bg;
+  if (pen.font.Blank(ch)) {
+    if (pen.transparent) return;
+    for (int r = pen.first_row; r < pen.end_row; ++r) {
+      std::memcpy(&pixels[(pen.y + r) * Screen::kWidth + x], &paper, sizeof paper);
+    }
+    return;
+  }
+  const uint64_t ink = kEveryByte * pen.fg;
+  for (int r = pen.first_row; r < pen.end_row; ++r) {
+    const uint64_t mask = kGlyphRowMasks[pen.font.Row(ch, r)];
+    uint8_t* row = &pixels[(pen.y + r) * Screen::kWidth + x];
+    uint64_t under = paper;
+    if (pen.transparent) std::memcpy(&under, row, sizeof under);
+    const uint64_t drawn = (ink & mask) | (under & ~mask);
+    std::memcpy(row, &drawn, sizeof drawn);
+  }
+}
+
 void PaintGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t ch) {
   constexpr int kWidth = Screen::kWidth;
   if (x >= 0 && x <= kWidth - Font::kWidth) {
-    const uint64_t ink = kEveryByte * pen.fg;
-    const uint64_t paper = kEveryByte * pen.bg;
-    for (int r = pen.first_row; r < pen.end_row; ++r) {
-      const uint64_t mask = kGlyphRowMasks[pen.font.Row(ch, r)];
-      uint8_t* row = &pixels[(pen.y + r) * kWidth + x];
-      uint64_t under = paper;
-      if (pen.transparent) std::memcpy(&under, row, sizeof under);
-      const uint64_t drawn = (ink & mask) | (under & ~mask);
-      std::memcpy(row, &drawn, sizeof drawn);
-    }
+    PaintWholeGlyph(pixels, pen, x, ch);
     return;
   }
   // Partly off the left or right edge: the columns are clipped one by one.
