@@ -110,8 +110,8 @@ class Graphics {
   PixelPoint Map(float x, float y) const;
   void Plot(int x, int y, uint8_t colour);
   void RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style);
-  // Writes the longest start of a run of printable characters that fits on
-  // the cursor's row and returns its length.
+  // Writes as much of `run` (no bells or line ends in it) as fits on the
+  // cursor's row, moves the cursor past it and returns how much that was.
   std::size_t PutRun(std::string_view run);
   void FinishPendingWrap();
 

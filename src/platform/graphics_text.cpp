@@ -69,7 +69,8 @@ void Graphics::Print(std::string_view text) {
       NewLine();
       i += ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
     } else {
-      i += PutRun(text.substr(i, std::find_if_not(text.begin() + i, text.end(), ordinary) - text.begin() - i));
+      const auto run_end = std::find_if_not(text.begin() + i, text.end(), ordinary);
+      i += PutRun(text.substr(i, run_end - (text.begin() + i)));
     }
   }
 }

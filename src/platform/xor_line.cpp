@@ -13,7 +13,8 @@ void XorLine(Screen& screen, int x1, int y1, int x2, int y2, uint16_t colour_wor
   const auto colour = static_cast<uint8_t>(colour_word & 0x0F);
   uint8_t* const pixels = screen.writable_pixels().data();
   const auto draw = [&](auto combine) {
-    ForEachLinePixelIn(kWholeScreen, x1, y1, x2, y2, [pixels, combine](int, int at) { pixels[at] = combine(pixels[at]); });
+    ForEachLinePixelIn(kWholeScreen, x1, y1, x2, y2,
+                       [pixels, combine](int, int at) { pixels[at] = combine(pixels[at]); });
   };
   // The high byte is the EGA graphics controller's data rotate / function
   // select register, whose bits 3 and 4 say how the colour meets the latched

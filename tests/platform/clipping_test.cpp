@@ -291,7 +291,7 @@ TEST(GlyphClipping, GlyphsAcrossEveryEdgeDrawOnlyTheirCellsPartOnTheScreen) {
               }
             }
             screen.SetCell(row, col, TextCell{});
-            Pattern(screen);
+            std::copy(pattern.begin(), pattern.end(), screen.writable_pixels().begin() + top * Screen::kWidth);
           }
         }
       }
