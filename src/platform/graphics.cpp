@@ -125,6 +125,8 @@ void Graphics::SetWorld(float x1, float y1, float x2, float y2) {
 
 void Graphics::ResetWorld() { world_active_ = false; }
 
+// Inline: every primitive maps its points, and a call costs more than most
+// mappings do.
 inline Graphics::PixelPoint Graphics::Map(float x, float y) const {
   if (!std::isfinite(x) || !std::isfinite(y)) RaiseNonFinite();
   double fx = x;
@@ -137,10 +139,6 @@ inline Graphics::PixelPoint Graphics::Map(float x, float y) const {
     fy += view_.y1;
   }
   return {fx, fy};
-}
-
-void Graphics::Plot(int x, int y, uint8_t colour) {
-  if (view_.Contains(x, y)) screen_.SetPixel(x, y, colour);
 }
 
 void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style) {
@@ -164,7 +162,9 @@ void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16
 void Graphics::Point(float x, float y, std::optional<uint8_t> colour) {
   const PixelPoint p = Map(x, y);
   if (std::fabs(p.x) <= kRasterLimit && std::fabs(p.y) <= kRasterLimit) {
-    Plot(RoundPixel(p.x), RoundPixel(p.y), colour.value_or(colour_));
+    const int px = RoundPixel(p.x);
+    const int py = RoundPixel(p.y);
+    if (view_.Contains(px, py)) screen_.SetPixel(px, py, colour.value_or(colour_));
   }
   last_x_ = x;
   last_y_ = y;
