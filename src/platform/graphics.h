@@ -112,7 +112,6 @@ class Graphics {
   // Writes as much of `run` (no bells or line ends in it) as fits on the
   // cursor's row, moves the cursor past it and returns how much that was.
   std::size_t PutRun(std::string_view run);
-  void FinishPendingWrap();
 
   Screen& screen_;
   std::function<void()> bell_;
