@@ -1,9 +1,15 @@
 // The chart screen's costs: one whole preparation step (normalise, moving
 // average, price chart, both default studies) on 400 bars and one bar cursor
-// move, against the cost of clearing the 640 x 350 framebuffer once.
+// move, each set against the cost of clearing the 640 x 350 framebuffer once.
+// After the table come the two ratios of the medians of the same run:
+// "preparation 400 bars: N clears" and "cursor move: N clears".
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "chart/cursors.h"
 #include "chart/steps.h"
@@ -63,8 +69,50 @@ void MoveBarCursor(benchmark::State& state) {
   for (auto _ : state) chart::MoveBarCursor(b.chart, 1, 1);
 }
 
-BENCHMARK(ClearFramebuffer);
-BENCHMARK(PrepareChart);
-BENCHMARK(MoveBarCursor);
+// Enough repetitions for a median that one busy moment does not move.
+constexpr int kRepetitions = 12;
+constexpr double kSecondsPerRepetition = 0.2;
+
+BENCHMARK(ClearFramebuffer)->Repetitions(kRepetitions)->MinTime(kSecondsPerRepetition)->ReportAggregatesOnly();
+BENCHMARK(PrepareChart)->Repetitions(kRepetitions)->MinTime(kSecondsPerRepetition)->ReportAggregatesOnly();
+BENCHMARK(MoveBarCursor)->Repetitions(kRepetitions)->MinTime(kSecondsPerRepetition)->ReportAggregatesOnly();
+
+// The console table as usual, keeping the median real time of each benchmark.
+class MedianKeeper : public benchmark::ConsoleReporter {
+ public:
+  MedianKeeper() : ConsoleReporter(OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // "<what>: N clears" when both medians were measured.
+  void PrintRatio(const char* what, const std::string& name) const {
+    const auto cost = medians_.find(name);
+    const auto clear = medians_.find("ClearFramebuffer");
+    if (cost == medians_.end() || clear == medians_.end()) return;
+    std::printf("%s: %.2f clears\n", what, cost->second / clear->second);
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  MedianKeeper reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::fflush(stdout);
+  reporter.PrintRatio("preparation 400 bars", "PrepareChart");
+  reporter.PrintRatio("cursor move", "MoveBarCursor");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -3,6 +3,7 @@
 // the PSF console fonts of Debian's console-setup-linux package.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -35,6 +36,12 @@ class Font {
 
   // Row `row` (0 = top) of the glyph of `code`; bit 7 is the leftmost pixel.
   uint8_t Row(uint8_t code, int row) const { return glyphs_[code][row]; }
+
+  // Whether the glyph of `code` sets no pixel at all (as the blank does).
+  bool Blank(uint8_t code) const {
+    const auto& rows = glyphs_[code];
+    return std::all_of(rows.begin(), rows.end(), [](uint8_t bits) { return bits == 0; });
+  }
 
  private:
   int height_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/line_pixels.h"
 #include "shared/errors.h"
@@ -16,7 +17,16 @@ namespace {
 constexpr double kRasterLimit = 30000.0;
 constexpr double kClipMargin = 1000.0;
 
-int RoundPixel(double v) { return static_cast<int>(std::nearbyint(v)); }
+// To the nearest pixel, halves to even, as std::nearbyint rounds but without
+// a library call: after adding 1.5 * 2^52 a double keeps no fraction bits, so
+// the addition itself rounds. Exact for |v| < 2^51; callers pass far less.
+int RoundPixel(double v) {
+  constexpr double kNoFraction = 6755399441055744.0;
+  return static_cast<int>((v + kNoFraction) - kNoFraction);
+}
+
+// Out of line, so that the coordinate mapping stays small enough to inline.
+[[noreturn]] void RaiseNonFinite() { Raise(ErrorCode::DivisionByZero, "drawing coordinate"); }
 
 // Liang-Barsky: cuts the segment to the rectangle; false when nothing is left.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hi) {
@@ -46,6 +56,21 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
   x2 = ox + t1 * dx;
   y2 = oy + t1 * dy;
   return true;
+}
+
+// Solid lines along a row or a column, cut to `clip` and filled.
+void FillAcross(uint8_t* pixels, int y, int x1, int x2, const PixelRect& clip, uint8_t colour) {
+  if (y < clip.y1 || y > clip.y2) return;
+  const int left = std::max(std::min(x1, x2), clip.x1);
+  const int right = std::min(std::max(x1, x2), clip.x2);
+  if (left <= right) std::memset(pixels + y * Screen::kWidth + left, colour, right - left + 1);
+}
+
+void FillDown(uint8_t* pixels, int x, int y1, int y2, const PixelRect& clip, uint8_t colour) {
+  if (x < clip.x1 || x > clip.x2) return;
+  const int top = std::max(std::min(y1, y2), clip.y1);
+  const int bottom = std::min(std::max(y1, y2), clip.y2);
+  for (int at = top * Screen::kWidth + x; at <= bottom * Screen::kWidth + x; at += Screen::kWidth) pixels[at] = colour;
 }
 
 }  // namespace
@@ -100,8 +125,10 @@ void Graphics::SetWorld(float x1, float y1, float x2, float y2) {
 
 void Graphics::ResetWorld() { world_active_ = false; }
 
-Graphics::PixelPoint Graphics::Map(float x, float y) const {
-  if (!std::isfinite(x) || !std::isfinite(y)) Raise(ErrorCode::DivisionByZero, "drawing coordinate");
+// Inline: every primitive maps its points, and a call costs more than most
+// mappings do.
+inline Graphics::PixelPoint Graphics::Map(float x, float y) const {
+  if (!std::isfinite(x) || !std::isfinite(y)) RaiseNonFinite();
   double fx = x;
   double fy = y;
   if (world_active_) {
@@ -114,20 +141,30 @@ Graphics::PixelPoint Graphics::Map(float x, float y) const {
   return {fx, fy};
 }
 
-void Graphics::Plot(int x, int y, uint8_t colour) {
-  if (view_.Contains(x, y)) screen_.SetPixel(x, y, colour);
-}
-
 void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style) {
-  ForEachLinePixel(x1, y1, x2, y2, [&](int k, int x, int y) {
-    if (style & (0x8000 >> (k % 16))) Plot(x, y, colour);
-  });
+  // A raw pointer and captures by value: a byte written through the pointer
+  // could otherwise alias them and force a reload at every pixel.
+  uint8_t* const pixels = screen_.writable_pixels().data();
+  colour &= 0x0F;
+  if (style != 0xFFFF) {
+    ForEachLinePixelIn(view_, x1, y1, x2, y2, [pixels, colour, style](int k, int at) {
+      if (style & (0x8000u >> (static_cast<unsigned>(k) % 16))) pixels[at] = colour;
+    });
+  } else if (y1 == y2) {
+    FillAcross(pixels, y1, x1, x2, view_, colour);
+  } else if (x1 == x2) {
+    FillDown(pixels, x1, y1, y2, view_, colour);
+  } else {
+    ForEachLinePixelIn(view_, x1, y1, x2, y2, [pixels, colour](int, int at) { pixels[at] = colour; });
+  }
 }
 
 void Graphics::Point(float x, float y, std::optional<uint8_t> colour) {
   const PixelPoint p = Map(x, y);
   if (std::fabs(p.x) <= kRasterLimit && std::fabs(p.y) <= kRasterLimit) {
-    Plot(RoundPixel(p.x), RoundPixel(p.y), colour.value_or(colour_));
+    const int px = RoundPixel(p.x);
+    const int py = RoundPixel(p.y);
+    if (view_.Contains(px, py)) screen_.SetPixel(px, py, colour.value_or(colour_));
   }
   last_x_ = x;
   last_y_ = y;

@@ -108,10 +108,10 @@ class Graphics {
   };
   // Screen pixel position (unrounded) of a point given in drawing coordinates.
   PixelPoint Map(float x, float y) const;
-  void Plot(int x, int y, uint8_t colour);
   void RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style);
-  void PutChar(uint8_t ch);
-  void FinishPendingWrap();
+  // Writes as much of `run` (no bells or line ends in it) as fits on the
+  // cursor's row, moves the cursor past it and returns how much that was.
+  std::size_t PutRun(std::string_view run);
 
   Screen& screen_;
   std::function<void()> bell_;

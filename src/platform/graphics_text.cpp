@@ -12,6 +12,21 @@ namespace {
 uint8_t Low(uint16_t word) { return static_cast<uint8_t>(word & 0x0F); }
 uint8_t High(uint16_t word) { return static_cast<uint8_t>((word >> 8) & 0x0F); }
 
+struct RowPart {
+  int x;
+  std::string_view text;
+};
+
+// The characters of `text`, written from column `col` on, that fall into
+// columns 1 to 80, with the pixel x of the first of them.
+RowPart OnTheRow(int col, std::string_view text) {
+  const std::size_t skipped = col < 1 ? std::min<std::size_t>(1 - col, text.size()) : 0;
+  text.remove_prefix(skipped);
+  const int first = col + static_cast<int>(skipped);
+  const std::size_t room = first > Screen::kColumns ? 0 : Screen::kColumns - first + 1;
+  return {(first - 1) * Font::kWidth, text.substr(0, room)};
+}
+
 }  // namespace
 
 void Graphics::Locate(int row, int col) {
@@ -43,29 +58,36 @@ void Graphics::NewLine() {
   }
 }
 
-void Graphics::PutChar(uint8_t ch) {
-  if (wrap_pending_) NewLine();
-  const uint8_t bg = screen_.mode() == ScreenMode::Graphics ? 0 : background_;
-  screen_.WriteCell(cursor_row_, cursor_col_, ch, colour_, bg);
-  if (cursor_col_ == Screen::kColumns) {
-    wrap_pending_ = true;
-  } else {
-    ++cursor_col_;
-  }
-}
-
 void Graphics::Print(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  const auto ordinary = [](char ch) { return ch != ascii::kBell && ch != '\r' && ch != '\n'; };
+  for (std::size_t i = 0; i < text.size();) {
     const auto ch = static_cast<uint8_t>(text[i]);
     if (ch == ascii::kBell) {
       if (bell_) bell_();
+      ++i;
     } else if (ch == '\r' || ch == '\n') {
       NewLine();
-      if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      i += ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
     } else {
-      PutChar(ch);
+      const auto run_end = std::find_if_not(text.begin() + i, text.end(), ordinary);
+      i += PutRun(text.substr(i, run_end - (text.begin() + i)));
     }
   }
+}
+
+std::size_t Graphics::PutRun(std::string_view run) {
+  if (wrap_pending_) NewLine();
+  const std::size_t room = Screen::kColumns - cursor_col_ + 1;
+  run = run.substr(0, room);
+  const uint8_t bg = screen_.mode() == ScreenMode::Graphics ? 0 : background_;
+  screen_.DrawGlyphs((cursor_col_ - 1) * Font::kWidth, (cursor_row_ - 1) * screen_.cell_height(), run, colour_, bg);
+  if (run.size() == room) {
+    cursor_col_ = Screen::kColumns;
+    wrap_pending_ = true;
+  } else {
+    cursor_col_ += static_cast<int>(run.size());
+  }
+  return run.size();
 }
 
 void Graphics::ClearScreen() {
@@ -87,22 +109,13 @@ void Graphics::GraphicsText(int row, int col, std::string_view text, uint16_t co
 }
 
 void Graphics::GraphicsTextAtY(int y, int col, std::string_view text, uint16_t colour_word) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int c = col + static_cast<int>(i);
-    if (c > Screen::kColumns) break;
-    if (c < 1) continue;
-    screen_.DrawGlyph((c - 1) * 8, y, static_cast<uint8_t>(text[i]), Low(colour_word), High(colour_word));
-  }
+  const auto [x, shown] = OnTheRow(col, text);
+  if (!shown.empty()) screen_.DrawGlyphs(x, y, shown, Low(colour_word), High(colour_word));
 }
 
 void Graphics::GraphicsTextOver(int row, int col, std::string_view text, uint8_t colour) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int c = col + static_cast<int>(i);
-    if (c > Screen::kColumns) break;
-    if (c < 1) continue;
-    screen_.DrawGlyph((c - 1) * 8, (row - 1) * screen_.cell_height(), static_cast<uint8_t>(text[i]), colour, 0,
-                      true);
-  }
+  const auto [x, shown] = OnTheRow(col, text);
+  if (!shown.empty()) screen_.DrawGlyphs(x, (row - 1) * screen_.cell_height(), shown, colour, 0, true);
 }
 
 }  // namespace kes::platform

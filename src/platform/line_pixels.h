@@ -1,42 +1,139 @@
-// The pixels of a line, shared by the ordinary line and the exclusive-or line.
+// The pixels of a line, shared by the ordinary line, the exclusive-or line and
+// the price chart's overlays.
+//
+// They are the Bresenham pixels from (x1, y1) to (x2, y2), both ends included:
+// max(|dx|, |dy|) + 1 pixels, one per step k = 0, 1, ... along the longer
+// axis. The decision value starts at 2 * shorter - longer; at 0 or more the
+// step goes along both axes and the value grows by 2 * shorter - 2 * longer,
+// otherwise along the longer axis only and it grows by 2 * shorter. Exact
+// while coordinates stay within +-2^29.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+
+#include "platform/graphics.h"
 
 namespace kes::platform {
 
-// Calls visit(k, x, y) for the Bresenham pixels from (x1, y1) to (x2, y2), both
-// ends included: max(|dx|, |dy|) + 1 pixels, one per step along the longer
-// axis. The decision value starts at 2 * shorter - longer; at 0 or more the
-// step goes along both axes and the value grows by 2 * shorter - 2 * longer,
-// otherwise along the longer axis only and it grows by 2 * shorter.
-template <typename Visit>
-void ForEachLinePixel(int x1, int y1, int x2, int y2, Visit visit) {
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
+namespace line_pixels {
+
+// Steps of a walk, inclusive; none when first > last.
+struct Steps {
+  int64_t first, last;
+};
+
+constexpr int64_t CeilDiv(int64_t a, int64_t b) { return a / b + (a % b > 0 ? 1 : 0); }  // b > 0
+
+// After k of the `longer` steps, a coordinate has moved
+// n(k) = floor((2 * rise * k + longer) / (2 * longer)) pixels from `start` in
+// direction `sign` (rise = longer on the longer axis, where n(k) = k). These
+// are the steps at which it lies in lo..hi; n(k) only grows, so they form one
+// run.
+constexpr Steps StepsInside(int start, int sign, int lo, int hi, int64_t rise, int64_t longer) {
+  const int64_t least = sign > 0 ? int64_t{lo} - start : int64_t{start} - hi;
+  const int64_t most = sign > 0 ? int64_t{hi} - start : int64_t{start} - lo;
+  if (most < 0) return {1, 0};
+  if (rise == 0) return least <= 0 ? Steps{0, longer} : Steps{1, 0};
+  const int64_t first = least <= 0 ? 0 : CeilDiv(2 * longer * least - longer, 2 * rise);
+  const int64_t last = CeilDiv(2 * longer * most + longer, 2 * rise) - 1;
+  return {first, std::min(last, longer)};
+}
+
+// The walk at its first step: where it stands, its decision value there, and
+// the two ways a step can go.
+struct Start {
+  int first, last;
+  int x, y;
+  int decision, diagonal, straight;
+  int along_x, along_y;  // a step along the longer axis only
+  int sx, sy;            // a step along both
+};
+
+// `steps` is cut to the line's own; the decision value at step k follows from
+// the n(k) moves along the shorter axis made before it.
+inline Start StartAt(int x1, int y1, int x2, int y2, const Steps& steps) {
+  const int64_t dx = std::abs(int64_t{x2} - x1);
+  const int64_t dy = std::abs(int64_t{y2} - y1);
   const int sx = x2 >= x1 ? 1 : -1;
   const int sy = y2 >= y1 ? 1 : -1;
   const bool x_major = dx >= dy;
-  const int longer = x_major ? dx : dy;
-  const int shorter = x_major ? dy : dx;
-  int decision = 2 * shorter - longer;
-  int x = x1;
-  int y = y1;
-  for (int k = 0; k <= longer; ++k) {
-    visit(k, x, y);
+  const int64_t longer = x_major ? dx : dy;
+  const int64_t shorter = x_major ? dy : dx;
+  const int64_t first = std::max<int64_t>(steps.first, 0);
+  const int64_t minor_moves = first == 0 ? 0 : (2 * shorter * first + longer) / (2 * longer);
+  return {static_cast<int>(first),
+          static_cast<int>(std::min(steps.last, longer)),
+          static_cast<int>(x1 + sx * (x_major ? first : minor_moves)),
+          static_cast<int>(y1 + sy * (x_major ? minor_moves : first)),
+          static_cast<int>(2 * shorter * (first + 1) - longer - 2 * longer * minor_moves),
+          static_cast<int>(2 * shorter - 2 * longer),
+          static_cast<int>(2 * shorter),
+          x_major ? sx : 0,
+          x_major ? 0 : sy,
+          sx,
+          sy};
+}
+
+// Visits the steps of `start`, moving a position (an (x, y) or an index into
+// the pixels) by `along` or `both` after each.
+template <typename Position, typename Visit>
+void Walk(const Start& start, Position at, Position along, Position both, Visit visit) {
+  int decision = start.decision;
+  for (int k = start.first; k <= start.last; ++k) {
+    visit(k, at);
     if (decision >= 0) {
-      x += sx;
-      y += sy;
-      decision += 2 * shorter - 2 * longer;
+      at += both;
+      decision += start.diagonal;
     } else {
-      if (x_major) {
-        x += sx;
-      } else {
-        y += sy;
-      }
-      decision += 2 * shorter;
+      at += along;
+      decision += start.straight;
     }
   }
+}
+
+struct Point {
+  int x, y;
+  Point& operator+=(Point d) {
+    x += d.x;
+    y += d.y;
+    return *this;
+  }
+};
+
+}  // namespace line_pixels
+
+// Calls visit(k, x, y) for every pixel of the line.
+template <typename Visit>
+void ForEachLinePixel(int x1, int y1, int x2, int y2, Visit visit) {
+  using line_pixels::Point;
+  const line_pixels::Start s =
+      line_pixels::StartAt(x1, y1, x2, y2, {0, std::numeric_limits<int64_t>::max()});
+  line_pixels::Walk(s, Point{s.x, s.y}, Point{s.along_x, s.along_y}, Point{s.sx, s.sy},
+                    [&visit](int k, Point p) { visit(k, p.x, p.y); });
+}
+
+// Calls visit(k, index) for the pixels of the line that lie in `clip` (a
+// rectangle on the screen), index being y * Screen::kWidth + x. The cut is
+// made once, before the first pixel: the walk starts at the first step inside
+// and ends at the last.
+template <typename Visit>
+void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, Visit visit) {
+  const int64_t dx = std::abs(int64_t{x2} - x1);
+  const int64_t dy = std::abs(int64_t{y2} - y1);
+  const int64_t longer = std::max(dx, dy);
+  line_pixels::Steps inside{0, longer};
+  if (!clip.Contains(x1, y1) || !clip.Contains(x2, y2)) {
+    const auto across = line_pixels::StepsInside(x1, x2 >= x1 ? 1 : -1, clip.x1, clip.x2, dx, longer);
+    const auto down = line_pixels::StepsInside(y1, y2 >= y1 ? 1 : -1, clip.y1, clip.y2, dy, longer);
+    inside = {std::max(across.first, down.first), std::min(across.last, down.last)};
+    if (inside.first > inside.last) return;
+  }
+  constexpr int kRow = Screen::kWidth;
+  const line_pixels::Start s = line_pixels::StartAt(x1, y1, x2, y2, inside);
+  line_pixels::Walk(s, s.y * kRow + s.x, s.along_y * kRow + s.along_x, s.sy * kRow + s.sx, visit);
 }
 
 }  // namespace kes::platform

@@ -1,12 +1,82 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace kes::platform {
 
 namespace {
 
 const TextCell kEmptyCell{};
+
+constexpr uint64_t kEveryByte = 0x0101010101010101;
+
+// For every byte of glyph bits, the eight pixel bytes of its row as one word:
+// 0xFF under each set bit, 0 elsewhere, the leftmost pixel (bit 7) first in
+// memory whatever the byte order of the machine.
+constexpr std::array<uint64_t, 256> kGlyphRowMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    std::array<uint8_t, Font::kWidth> row{};
+    for (int c = 0; c < Font::kWidth; ++c) row[c] = (bits & (0x80 >> c)) ? 0xFF : 0x00;
+    masks[bits] = std::bit_cast<uint64_t>(row);
+  }
+  return masks;
+}();
+
+// How the glyphs of one run of text are drawn: their top at y, the rows of the
+// cell that lie on the screen, and the colours.
+struct GlyphPen {
+  const Font& font;
+  int y;
+  int first_row, end_row;
+  uint8_t fg, bg;
+  bool transparent;
+};
+
+// A glyph whose eight columns all lie on the screen, a row at a time.
+void PaintWholeGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t ch) {
+  const uint64_t paper = kEveryByte * pen.bg;
+  if (pen.font.Blank(ch)) {
+    if (pen.transparent) return;
+    for (int r = pen.first_row; r < pen.end_row; ++r) {
+      std::memcpy(&pixels[(pen.y + r) * Screen::kWidth + x], &paper, sizeof paper);
+    }
+    return;
+  }
+  const uint64_t ink = kEveryByte * pen.fg;
+  for (int r = pen.first_row; r < pen.end_row; ++r) {
+    const uint64_t mask = kGlyphRowMasks[pen.font.Row(ch, r)];
+    uint8_t* row = &pixels[(pen.y + r) * Screen::kWidth + x];
+    uint64_t under = paper;
+    if (pen.transparent) std::memcpy(&under, row, sizeof under);
+    const uint64_t drawn = (ink & mask) | (under & ~mask);
+    std::memcpy(row, &drawn, sizeof drawn);
+  }
+}
+
+void PaintGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t ch) {
+  constexpr int kWidth = Screen::kWidth;
+  if (x >= 0 && x <= kWidth - Font::kWidth) {
+    PaintWholeGlyph(pixels, pen, x, ch);
+    return;
+  }
+  // Partly off the left or right edge: the columns are clipped one by one.
+  const int first_col = std::max(0, -x);
+  const int end_col = std::min(Font::kWidth, kWidth - x);
+  for (int r = pen.first_row; r < pen.end_row; ++r) {
+    const uint8_t bits = pen.font.Row(ch, r);
+    for (int c = first_col; c < end_col; ++c) {
+      uint8_t& pixel = pixels[(pen.y + r) * kWidth + x + c];
+      if (bits & (0x80 >> c)) {
+        pixel = pen.fg;
+      } else if (!pen.transparent) {
+        pixel = pen.bg;
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -21,16 +91,6 @@ void Screen::SetMode(ScreenMode mode) {
 }
 
 const Font& Screen::font() const { return mode_ == ScreenMode::Text25 ? Font::Cell14() : Font::Cell8(); }
-
-uint8_t Screen::pixel(int x, int y) const {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return 0;
-  return pixels_[y * kWidth + x];
-}
-
-void Screen::SetPixel(int x, int y, uint8_t colour) {
-  if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return;
-  pixels_[y * kWidth + x] = colour & 0x0F;
-}
 
 void Screen::FillRect(int x1, int y1, int x2, int y2, uint8_t colour) {
   if (x1 > x2) std::swap(x1, x2);
@@ -56,23 +116,22 @@ void Screen::ClearRecordUnder(int x1, int y1, int x2, int y2) {
 }
 
 void Screen::DrawGlyph(int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent) {
-  const Font& glyphs = font();
+  DrawGlyphs(x, y, std::string_view(reinterpret_cast<const char*>(&ch), 1), fg, bg, transparent);
+}
+
+void Screen::DrawGlyphs(int x, int y, std::string_view text, uint8_t fg, uint8_t bg, bool transparent) {
   const int h = cell_height();
-  for (int r = 0; r < h; ++r) {
-    const uint8_t bits = glyphs.Row(ch, r);
-    for (int c = 0; c < Font::kWidth; ++c) {
-      if (bits & (0x80 >> c)) {
-        SetPixel(x + c, y + r, fg);
-      } else if (!transparent) {
-        SetPixel(x + c, y + r, bg);
-      }
-    }
-  }
+  const GlyphPen pen{font(), y, std::max(0, -y), std::min(h, kHeight - y), static_cast<uint8_t>(fg & 0x0F),
+                     static_cast<uint8_t>(bg & 0x0F), transparent};
   const int row = (y + h / 2) / h + 1;
-  const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
-  if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
-    record_[(row - 1) * kColumns + col - 1] = TextCell{ch, static_cast<uint8_t>(fg & 0x0F),
-                                                       static_cast<uint8_t>(bg & 0x0F), true};
+  for (const char c : text) {
+    const auto ch = static_cast<uint8_t>(c);
+    PaintGlyph(pixels_, pen, x, ch);
+    const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
+    if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
+      record_[(row - 1) * kColumns + col - 1] = TextCell{ch, pen.fg, pen.bg, true};
+    }
+    x += Font::kWidth;
   }
   NoteChange();
 }
@@ -115,11 +174,6 @@ std::string Screen::RowText(int row) const {
     if (c.written && c.ch != 0) text[col - 1] = static_cast<char>(c.ch);
   }
   return text;
-}
-
-void Screen::NoteChange() {
-  ++changes_;
-  if (activity_hook_) activity_hook_();
 }
 
 }  // namespace kes::platform

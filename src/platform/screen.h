@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/font.h"
 
@@ -54,10 +55,18 @@ class Screen {
   int cell_height() const { return mode_ == ScreenMode::Text25 ? 14 : 8; }
   const Font& font() const;
 
+  static constexpr bool OnScreen(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
+
   // Pixels; reads outside the screen give 0 and writes outside are ignored.
-  uint8_t pixel(int x, int y) const;
-  void SetPixel(int x, int y, uint8_t colour);
+  uint8_t pixel(int x, int y) const { return OnScreen(x, y) ? pixels_[y * kWidth + x] : 0; }
+  void SetPixel(int x, int y, uint8_t colour) {
+    if (OnScreen(x, y)) pixels_[y * kWidth + x] = colour & 0x0F;
+  }
   std::span<const uint8_t> pixels() const { return pixels_; }
+  // The same pixels for drawing code that clips to the screen once per
+  // primitive and then writes without checks: row y starts at y * kWidth.
+  // Nothing is noted as a change; the writer calls NoteChange when it is done.
+  std::span<uint8_t> writable_pixels() { return pixels_; }
 
   // Fills the inclusive rectangle (clipped to the screen) and empties the text
   // record of every cell it touches.
@@ -67,6 +76,9 @@ class Screen {
   // the glyph has bits, and the background over the rest of the cell unless
   // `transparent`. Records it in the cell that holds the glyph's middle.
   void DrawGlyph(int x, int y, uint8_t ch, uint8_t fg, uint8_t bg, bool transparent = false);
+  // The glyphs of `text` side by side from (x, y), each drawn and recorded as
+  // DrawGlyph does, as one drawing operation.
+  void DrawGlyphs(int x, int y, std::string_view text, uint8_t fg, uint8_t bg, bool transparent = false);
 
   // Writes a character into text cell (row, col), 1-based, and records it.
   void WriteCell(int row, int col, uint8_t ch, uint8_t fg, uint8_t bg);
@@ -87,7 +99,10 @@ class Screen {
   // activity hook runs after every drawing operation (not every pixel) and lets
   // a window show the screen while a program works.
   uint64_t changes() const { return changes_; }
-  void NoteChange();
+  void NoteChange() {
+    ++changes_;
+    if (activity_hook_) activity_hook_();
+  }
   void SetActivityHook(std::function<void()> hook) { activity_hook_ = std::move(hook); }
 
  private:

@@ -64,8 +64,10 @@ void ScreenPatch::Save(int x1, int y1, int x2, int y2) {
   }
   Saved saved{x1, y1, x2, y2, next_free_, {}, {}};
   const PixelBounds b = BoundsOf(x1, y1, x2, y2);
+  const std::span<const uint8_t> pixels = screen_.pixels();
   for (int y = b.top; y <= b.bottom; ++y) {
-    for (int x = b.left; x <= b.right; ++x) saved.pixels.push_back(screen_.pixel(x, y));
+    const auto row = pixels.begin() + y * Screen::kWidth;
+    saved.pixels.insert(saved.pixels.end(), row + b.left, row + b.right + 1);
   }
   ForEachCellUnder(screen_, b, [&](int row, int col) { saved.cells.push_back(screen_.cell(row, col)); });
   saves_.push_back(std::move(saved));
@@ -78,9 +80,11 @@ void ScreenPatch::Restore() {
   saves_.pop_back();
   next_free_ = saved.paragraph;
   const PixelBounds b = BoundsOf(saved.x1, saved.y1, saved.x2, saved.y2);
-  std::size_t i = 0;
+  const std::span<uint8_t> pixels = screen_.writable_pixels();
+  const int width = b.right - b.left + 1;
   for (int y = b.top; y <= b.bottom; ++y) {
-    for (int x = b.left; x <= b.right; ++x) screen_.SetPixel(x, y, saved.pixels[i++]);
+    const auto saved_row = saved.pixels.begin() + (y - b.top) * width;
+    std::copy(saved_row, saved_row + width, pixels.begin() + y * Screen::kWidth + b.left);
   }
   std::size_t k = 0;
   ForEachCellUnder(screen_, b, [&](int row, int col) { screen_.SetCell(row, col, saved.cells[k++]); });

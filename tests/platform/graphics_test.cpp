@@ -99,6 +99,23 @@ TEST_F(GraphicsTest, HugeCoordinatesAreClippedNotOverflowed) {
   EXPECT_EQ(screen.pixel(639, 11), 0);
 }
 
+TEST_F(GraphicsTest, CoordinatesRoundToTheNearestPixelWithHalvesToEven) {
+  const struct {
+    float x;
+    int pixel;  // -1: off the screen, nothing drawn
+  } cases[] = {{10.5f, 10}, {11.5f, 12}, {12.49f, 12}, {12.51f, 13}, {-0.5f, 0}, {-0.51f, -1},
+               {639.49f, 639}, {639.5f, -1}, {638.5f, 638}, {0.0f, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    screen.FillRect(0, 0, Screen::kWidth - 1, 0, 0);
+    g.Point(c.x, 0, 9);
+    EXPECT_EQ(CountColour(9), c.pixel < 0 ? 0 : 1);
+    if (c.pixel >= 0) {
+      EXPECT_EQ(screen.pixel(c.pixel, 0), 9);
+    }
+  }
+}
+
 TEST_F(GraphicsTest, BoxOutlineAndFilledBox) {
   g.Box(10, 10, 20, 20, 2);
   EXPECT_EQ(screen.pixel(10, 15), 2);

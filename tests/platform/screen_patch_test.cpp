@@ -53,6 +53,36 @@ TEST(ScreenPatch, RestoresInReverseOrderAndEmptiesTheMarker) {
   EXPECT_EQ(screen.pixel(40, 40), 1);
 }
 
+TEST(ScreenPatch, RestoresExactlyTheByteColumnsAndScanLinesItSaved) {
+  const struct {
+    int x1, y1, x2, y2;           // as the caller passes them
+    int left, top, right, bottom;  // the pixels they cover
+  } cases[] = {
+      {3, 10, 5, 20, 16, 10, 39, 20},
+      {5, 20, 3, 10, 16, 10, 39, 20},
+      {0, -5, 1, 3, 0, 0, 7, 3},
+      {79, 340, 90, 400, 624, 340, 639, 349},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2);
+    Screen screen;
+    const auto colour = [](int x, int y) { return static_cast<uint8_t>((x + 3 * y) % 16); };
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      for (int x = 0; x < Screen::kWidth; ++x) screen.SetPixel(x, y, colour(x, y));
+    }
+    ScreenPatch patch(screen);
+    patch.Save(c.x1, c.y1, c.x2, c.y2);
+    screen.FillRect(0, 0, Screen::kWidth - 1, Screen::kHeight - 1, 0);
+    patch.Restore();
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      for (int x = 0; x < Screen::kWidth; ++x) {
+        const bool saved = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+        ASSERT_EQ(screen.pixel(x, y), saved ? colour(x, y) : 0) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(ScreenPatch, SixthSaveIsIgnoredWithoutTheFlag) {
   Screen screen;
   ScreenPatch patch(screen);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/control.h"
 #include "platform/graphics.h"
 #include "support/headless_run.h"
@@ -50,6 +53,57 @@ TEST(TextOutput, GraphicsTextPaintsBackgroundAndCutsAtColumnEighty) {
   EXPECT_EQ(run.Row(1), std::string(77, ' ') + "HEL");
   EXPECT_EQ(run.screen().cell(1, 78).bg, 1);
   EXPECT_EQ(run.screen().pixel(77 * 8, 7), 1);  // a background pixel of the cell
+}
+
+struct PrintCase {
+  const char* name;
+  int row, col;
+  std::string text;
+  std::vector<std::string> rows;  // rows 1, 2, ... afterwards
+  int cursor_row, cursor_col;
+  int bells;
+};
+
+// Text is written in runs up to the end of the row; each case crosses a run's
+// end in another way.
+const PrintCase kPrintCases[] = {
+    {"a run past column 80 goes on at the next row", 1, 78, "abcde", {std::string(77, ' ') + "abc", "de"}, 2, 3, 0},
+    {"the last column holds the cursor until the next character", 1, 80, "a", {std::string(79, ' ') + "a"}, 1, 80, 0},
+    {"line ends of each kind", 1, 1, "ab\r\ncd\ne\rf", {"ab", "cd", "e", "f"}, 4, 2, 0},
+    {"a bell between characters", 2, 5, "x\ay\a", {"", "    xy"}, 2, 7, 2},
+    {"a whole row and one more", 1, 1, std::string(81, 'q'), {std::string(80, 'q'), "q"}, 2, 2, 0},
+    {"a line end after the last column", 1, 79, "ab\nc", {std::string(78, ' ') + "ab", "c"}, 2, 2, 0},
+};
+
+TEST(TextOutput, PrintWritesRunsAsCharacterByCharacter) {
+  for (const PrintCase& c : kPrintCases) {
+    SCOPED_TRACE(c.name);
+    test::HeadlessRun run;
+    Graphics& g = run.graphics();
+    g.SetMode(ScreenMode::Graphics);
+    g.Locate(c.row, c.col);
+    g.Print(c.text);
+    for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(run.Row(static_cast<int>(i) + 1), c.rows[i]) << i + 1;
+    EXPECT_EQ(run.Row(static_cast<int>(c.rows.size()) + 1), "");
+    EXPECT_EQ(g.cursor_row(), c.cursor_row);
+    EXPECT_EQ(g.cursor_col(), c.cursor_col);
+    EXPECT_EQ(run.backend.bells(), c.bells);
+  }
+}
+
+TEST(TextOutput, GraphicsTextKeepsOnlyTheColumnsOfTheRow) {
+  const struct {
+    int col;
+    std::string row;
+  } cases[] = {{1, "ABCD"}, {-1, "CD"}, {-3, ""}, {-100, ""}, {79, std::string(78, ' ') + "AB"}, {81, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.col);
+    test::HeadlessRun run;
+    run.graphics().SetMode(ScreenMode::Graphics);
+    run.graphics().GraphicsText(2, c.col, "ABCD", ColourWord(1, 15));
+    EXPECT_EQ(run.Row(2), c.row);
+    EXPECT_EQ(run.screen().cell(2, 80).written, c.row.size() == 80);
+  }
 }
 
 TEST(TextOutput, ClearScreenEmptiesTheRecordAndHomesTheCursor) {
