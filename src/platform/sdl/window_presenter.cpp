@@ -185,12 +185,10 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Open(SDL_Window* window, std::
   }
   const char* sdl_choice = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool renderer = driver >= 0 || (name.empty() && sdl_choice != nullptr && *sdl_choice != '\0');
-  std::unique_ptr<WindowPresenter> presenter;
-  if (renderer) {
-    presenter = RendererPresenter::Open(window, driver);
-  } else if (SDL_GetWindowSurface(window) != nullptr) {
-    presenter = std::make_unique<SurfacePresenter>(window);
-  }
+  // A video driver without a window surface of its own (Wayland's) presents
+  // through a renderer instead.
+  if (!renderer && SDL_GetWindowSurface(window) != nullptr) return std::make_unique<SurfacePresenter>(window);
+  std::unique_ptr<WindowPresenter> presenter = RendererPresenter::Open(window, driver);
   if (!presenter) problem = SDL_GetError();
   return presenter;
 }

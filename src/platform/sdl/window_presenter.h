@@ -1,6 +1,6 @@
 // How a frame of the 640 x 350 screen reaches the window: blitted onto the
 // window's own surface (the default: no GPU driver is loaded, which on a
-// machine without a GPU would be a software OpenGL of some 60 MB), or drawn
+// machine without a GPU would be a software OpenGL of some 90 MB), or drawn
 // as a texture through one of SDL's renderers when the user names one.
 #pragma once
 
@@ -32,8 +32,9 @@ inline constexpr const char* kRendererVariable = "KESTRELLA_RENDERER";
 class WindowPresenter {
  public:
   // Presents by KESTRELLA_RENDERER; without it through SDL's renderer when
-  // SDL_RENDER_DRIVER names one, otherwise onto the window surface. Gives
-  // none and says why in `problem` when that cannot be set up.
+  // SDL_RENDER_DRIVER names one, otherwise onto the window surface (through
+  // SDL's choice of renderer where the video driver has no such surface).
+  // Gives none and says why in `problem` when that cannot be set up.
   static std::unique_ptr<WindowPresenter> Open(SDL_Window* window, std::string& problem);
   virtual ~WindowPresenter() = default;
 
