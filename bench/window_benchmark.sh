@@ -34,7 +34,8 @@ while [ ! -s "$dir/display" ]; do
   kill -0 "$server" 2> /dev/null || { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.05
 done
-export DISPLAY=":$(cat "$dir/display")"
+DISPLAY=":$(cat "$dir/display")"
+export DISPLAY
 export SDL_AUDIODRIVER=dummy
 
 # measure NAME [present_timer options]: runs the program in a fresh copy of
