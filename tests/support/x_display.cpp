@@ -388,6 +388,8 @@ FullScreenServer::FullScreenServer(const XDisplay& display) : connection_(std::m
   Connection& c = *connection_;
   c.display = XOpenDisplay(display.name().c_str());
   if (c.display == nullptr) throw std::runtime_error("cannot connect to " + display.name());
+  // A window may close while its request is answered; that is no fault of the test's.
+  XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
   c.state = XInternAtom(c.display, "_NET_WM_STATE", False);
   c.full_screen = XInternAtom(c.display, "_NET_WM_STATE_FULLSCREEN", False);
   // A window's request is a client message sent to the root window for

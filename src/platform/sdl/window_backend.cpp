@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "platform/frame.h"
 #include "platform/screen.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace kes::platform {
 
@@ -222,6 +223,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string_view program_name
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  LetSentEventsToClosedWindowsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     problem = "no display available (" + std::string(SDL_GetError()) + ")";
     return nullptr;
