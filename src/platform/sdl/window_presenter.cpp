@@ -50,7 +50,7 @@ class SurfacePresenter final : public WindowPresenter {
     if (target == nullptr || !FitFrameSurface(target->format)) return;
     ExpandFrame(frame, palette_, frame_surface_->pixels, frame_surface_->pitch);
     SDL_Rect picture = ToSdl(LetterboxRect(target->w, target->h));
-    const SDL_Rect shown = picture;  // the blit clips its own copy
+    const SDL_Rect shown = picture;  // the blit writes its clipped rectangle into `picture`
     if (whole_window) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     SDL_BlitScaled(frame_surface_, nullptr, target, &picture);
     if (whole_window) {
