@@ -103,6 +103,7 @@ Step LoadStep(Chart& chart) {
   g.Locate(bottom + 2, 29);
   g.Print("*****  PROCESSING  *****");
   if (chart.LoadFailed == 1) return Step::SymbolPrompt;
+  chart.console.SetSubject(chart.DisplayName());
 
   chart.MaPeriod = ToInt16(chart.settings.MovingAverage);
   chart.quote = QuoteState{};

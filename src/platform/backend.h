@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/date.h"
 #include "platform/input.h"
@@ -30,6 +31,9 @@ class Backend {
   virtual void ShowProgress(const Screen& screen) = 0;
 
   virtual void Bell() = 0;
+  // Names what the program shows (the chart's symbol, in code page 437) in
+  // the window's title beside the program's name; a headless run has no title.
+  virtual void SetSubject(std::string_view) {}
   virtual void ClearLockStates() = 0;
   // Runs the user's command interpreter and waits until the user leaves it.
   virtual void RunShell() = 0;

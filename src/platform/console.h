@@ -30,6 +30,8 @@ class Console {
   Printer& printer() { return backend_.printer(); }
 
   void Bell() { backend_.Bell(); }
+  // The window's title names the subject beside the program's name.
+  void SetSubject(std::string_view subject) { backend_.SetSubject(subject); }
   void RunShell() { backend_.RunShell(); }
   Date Today() { return backend_.Today(); }
   Time Now() { return backend_.Now(); }

@@ -2,9 +2,10 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/cp437.h"
@@ -48,6 +49,15 @@ bool WritePaletteImage(std::FILE* file, const uint8_t* pixels) {
   return true;
 }
 
+// Writes the screen's PNG into the file and closes it; whether both went well.
+bool WritePngFile(const Screen& screen, std::FILE* file) {
+  const std::vector<uint8_t> frame = ComposeFrame(screen);
+  const bool written = WritePaletteImage(file, frame.data());
+  // fclose flushes; a full disk shows only here.
+  const bool closed = std::fclose(file) == 0;
+  return written && closed;
+}
+
 }  // namespace
 
 std::vector<uint8_t> ComposeFrame(const Screen& screen) {
@@ -65,12 +75,22 @@ std::vector<uint8_t> ComposeFrame(const Screen& screen) {
 }
 
 void WritePng(const Screen& screen, const std::filesystem::path& path) {
-  const std::vector<uint8_t> frame = ComposeFrame(screen);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) throw std::runtime_error("cannot create " + path.string());
-  const bool written = WritePaletteImage(file.get(), frame.data());
-  // fclose flushes; a full disk shows only here.
-  if (!written || std::fclose(file.release()) != 0) throw std::runtime_error("cannot write " + path.string());
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw std::runtime_error("cannot create " + path.string());
+  if (!WritePngFile(screen, file)) throw std::runtime_error("cannot write " + path.string());
+}
+
+bool WriteNewPng(const Screen& screen, const std::filesystem::path& path) {
+  // "x": created here or not at all, so no file is ever written over.
+  std::FILE* file = std::fopen(path.c_str(), "wbx");
+  if (file == nullptr && errno == EEXIST) return false;
+  if (file == nullptr) throw std::runtime_error("cannot create " + path.string() + ": " + std::strerror(errno));
+  if (!WritePngFile(screen, file)) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    throw std::runtime_error("cannot write " + path.string());
+  }
+  return true;
 }
 
 std::string TextRecordDump(const Screen& screen) {

@@ -33,6 +33,11 @@ std::vector<uint8_t> ComposeFrame(const Screen& screen);
 // std::runtime_error when the file cannot be written.
 void WritePng(const Screen& screen, const std::filesystem::path& path);
 
+// Writes the PNG of WritePng to a file that does not exist yet; gives false,
+// touching nothing, when a file of that name exists. Throws
+// std::runtime_error when the file cannot be written, leaving none behind.
+bool WriteNewPng(const Screen& screen, const std::filesystem::path& path);
+
 // The text record as text: one line per text row of the current mode, 80
 // characters each, CP437 shown as UTF-8, blanks where nothing is written.
 std::string TextRecordDump(const Screen& screen);

@@ -169,6 +169,29 @@ TEST(WritePng, UnwritablePathThrows) {
   EXPECT_THROW(WritePng(screen, dir.path() / "no such folder" / "shot.png"), std::runtime_error);
 }
 
+TEST(WriteNewPng, WritesWhatWritePngWritesOnlyWhereNoFileIs) {
+  Screen screen;
+  screen.SetPixel(10, 20, 12);
+  const test::TempDir dir;
+  WritePng(screen, dir.path() / "expected.png");
+  dir.Write("taken.png", "a file of the user's");
+  const struct {
+    const char* name;
+    std::string file;
+    bool written;
+    std::string contents;  // of the file afterwards
+  } cases[] = {
+      {"a new file", "new.png", true, dir.Read("expected.png")},
+      {"a file that exists is left alone", "taken.png", false, "a file of the user's"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WriteNewPng(screen, dir.path() / c.file), c.written);
+    EXPECT_EQ(dir.Read(c.file), c.contents);
+  }
+  EXPECT_THROW(WriteNewPng(screen, dir.path() / "no such folder" / "shot.png"), std::runtime_error);
+}
+
 // ---- Text record ----
 
 std::vector<std::string> Lines(const std::string& dump) {

@@ -128,17 +128,21 @@ TEST(WindowKeysTest, TypedTextBecomesCodePage437Characters) {
   }
 }
 
-TEST(WindowPictureTest, PictureIsTheLargestCentred4By3Rectangle) {
+TEST(WindowPictureTest, PictureIsTheLargestWholeMultipleOf640By480ElseThe4By3ThatFits) {
   const struct {
     int width, height;
     WindowRect expected;
   } cases[] = {
-      {960, 720, {0, 0, 960, 720}},      // the default window: no bars
-      {1280, 720, {160, 0, 960, 720}},   // wide: bars left and right
-      {800, 1000, {0, 200, 800, 600}},   // tall: bars above and below
-      {1000, 500, {166, 0, 667, 500}},   // 666.67 wide rounds to 667
-      {641, 481, {0, 0, 641, 481}},      // 480.75 high rounds to 481
-      {0, 720, {0, 0, 0, 0}},            // a window with no area
+      {1280, 960, {0, 0, 1280, 960}},     // the default window: twice 640 x 480, no bars
+      {640, 480, {0, 0, 640, 480}},       // once
+      {1279, 959, {319, 239, 640, 480}},  // a pixel short of twice: once, centred
+      {960, 720, {160, 120, 640, 480}},   // 1.5 times would fit, but columns would differ in width
+      {1920, 1080, {320, 60, 1280, 960}}, // the height decides: three times is 1440 high
+      {2560, 1440, {320, 0, 1920, 1440}}, // three times
+      {1000, 2000, {180, 760, 640, 480}}, // the width decides
+      {600, 400, {33, 0, 533, 400}},      // below 640 x 480: the widest 4:3, 533.33 rounds to 533
+      {500, 800, {0, 212, 500, 375}},     // below 640 wide: the full width
+      {0, 720, {0, 0, 0, 0}},             // a window with no area
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LetterboxRect(c.width, c.height), c.expected) << c.width << "x" << c.height;

@@ -1,5 +1,7 @@
 #include "support/x_display.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -374,5 +376,85 @@ void XDisplay::Resize(const std::string& window, int width, int height) const {
 }
 
 Image XDisplay::Screenshot() const { return ReadXwd(Run({"xwd", "-root", "-silent"})); }
+
+struct FullScreenServer::Connection {
+  ::Display* display = nullptr;
+  Atom state = 0;       // _NET_WM_STATE
+  Atom full_screen = 0;  // _NET_WM_STATE_FULLSCREEN
+  std::map<Window, Area> windowed;  // where each window in full screen was before
+};
+
+FullScreenServer::FullScreenServer(const XDisplay& display) : connection_(std::make_unique<Connection>()) {
+  Connection& c = *connection_;
+  c.display = XOpenDisplay(display.name().c_str());
+  if (c.display == nullptr) throw std::runtime_error("cannot connect to " + display.name());
+  // A window may close while its request is answered; that is no fault of the test's.
+  XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+  c.state = XInternAtom(c.display, "_NET_WM_STATE", False);
+  c.full_screen = XInternAtom(c.display, "_NET_WM_STATE_FULLSCREEN", False);
+  // A window's request is a client message sent to the root window for
+  // whoever watches its substructure.
+  XSelectInput(c.display, DefaultRootWindow(c.display), SubstructureNotifyMask);
+  XSync(c.display, False);
+  if (pipe2(stop_fds_, O_CLOEXEC) != 0) {
+    XCloseDisplay(c.display);
+    throw std::runtime_error("cannot make a pipe");
+  }
+  thread_ = std::thread([this] { Serve(); });
+}
+
+FullScreenServer::~FullScreenServer() {
+  const char stop = 0;
+  if (write(stop_fds_[1], &stop, 1) != 1) std::abort();
+  thread_.join();
+  close(stop_fds_[0]);
+  close(stop_fds_[1]);
+  XCloseDisplay(connection_->display);
+}
+
+std::vector<std::string> FullScreenServer::Answered() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return answered_;
+}
+
+void FullScreenServer::Serve() {
+  Connection& c = *connection_;
+  constexpr long kRemove = 0, kAdd = 1;
+  for (;;) {
+    while (XPending(c.display) > 0) {
+      XEvent event;
+      XNextEvent(c.display, &event);
+      const XClientMessageEvent& message = event.xclient;
+      if (event.type != ClientMessage || message.message_type != c.state) continue;
+      if (message.data.l[1] != static_cast<long>(c.full_screen) &&
+          message.data.l[2] != static_cast<long>(c.full_screen)) {
+        continue;
+      }
+      const Window window = message.window;
+      const bool enter = message.data.l[0] == kAdd || (message.data.l[0] != kRemove && !c.windowed.contains(window));
+      if (enter) {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(c.display, window, &attributes);
+        c.windowed[window] = Area{attributes.x, attributes.y, attributes.width, attributes.height};
+        const Screen* screen = DefaultScreenOfDisplay(c.display);
+        XMoveResizeWindow(c.display, window, 0, 0, static_cast<unsigned>(WidthOfScreen(screen)),
+                          static_cast<unsigned>(HeightOfScreen(screen)));
+        XChangeProperty(c.display, window, c.state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&c.full_screen), 1);
+      } else if (const auto was = c.windowed.find(window); was != c.windowed.end()) {
+        XMoveResizeWindow(c.display, window, was->second.x, was->second.y, static_cast<unsigned>(was->second.width),
+                          static_cast<unsigned>(was->second.height));
+        XDeleteProperty(c.display, window, c.state);
+        c.windowed.erase(was);
+      }
+      XFlush(c.display);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      answered_.push_back(enter ? "enter" : "leave");
+    }
+    pollfd wake[2] = {{ConnectionNumber(c.display), POLLIN, 0}, {stop_fds_[0], POLLIN, 0}};
+    poll(wake, 2, -1);
+    if ((wake[1].revents & POLLIN) != 0) return;
+  }
+}
 
 }  // namespace kes::test

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,6 +141,33 @@ class XDisplay {
 
   std::optional<Child> server_;
   std::string name_;
+};
+
+// Answers windows that ask for full screen (the _NET_WM_STATE request) the
+// way a window manager would, for there is none on the test display: such a
+// window is made as large as the screen, and given back its place and size
+// when it asks to leave. Serves from a thread, on a connection of its own,
+// while it lives.
+class FullScreenServer {
+ public:
+  // Throws std::runtime_error when it cannot connect to the display.
+  explicit FullScreenServer(const XDisplay& display);
+  ~FullScreenServer();
+  FullScreenServer(const FullScreenServer&) = delete;
+  FullScreenServer& operator=(const FullScreenServer&) = delete;
+
+  // The requests answered so far, in order: "enter" or "leave".
+  std::vector<std::string> Answered() const;
+
+ private:
+  struct Connection;
+  void Serve();
+
+  std::unique_ptr<Connection> connection_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> answered_;
+  int stop_fds_[2] = {-1, -1};
+  std::thread thread_;
 };
 
 template <typename Condition>

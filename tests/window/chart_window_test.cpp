@@ -52,15 +52,21 @@ void WriteWorkspace(const TempDir& dir) {
   dir.Write("DATA/STOCK.DC", prices);
 }
 
-// What kshot shows after `keys` in the workspace.
-std::vector<uint8_t> KshotFrame(const std::filesystem::path& workspace, const std::string& keys) {
+// The PNG file kshot writes after `keys` in the workspace.
+std::string KshotPng(const std::filesystem::path& workspace, const std::string& keys) {
   TempDir out;
   const std::filesystem::path png = out.path() / "shot.png";
   const ChildSetup setup{{}, {}, out.path() / "kshot.log"};
   const CommandResult result =
       RunCommand({kKshot.string(), "--dir", workspace.string(), "--keys", keys, "--png", png.string()}, setup, 60s);
   if (result.status != 0) throw std::runtime_error("kshot failed: " + out.Read("kshot.log"));
-  return ReadScreenPng(png);
+  return out.Read("shot.png");
+}
+
+// What kshot shows after `keys` in the workspace.
+std::vector<uint8_t> KshotFrame(const std::filesystem::path& workspace, const std::string& keys) {
+  TempDir out;
+  return ReadScreenPng(out.Write("shot.png", KshotPng(workspace, keys)));
 }
 
 // The same presses in xdotool's names and in the key notation of kshot.
@@ -124,6 +130,52 @@ TEST(ChartWindow, TheChartScreenInAWindowShowsWhatKshotShows) {
   }
   display.PressKeys({"Escape"});
   EXPECT_EQ(kgraph.WaitFor(kPatience), 0) << logs.Read("kgraph.log");
+}
+
+TEST(ChartWindow, F12SavesTheScreenAsKshotWritesItInANewFileAndRingsWhenItCannot) {
+  if (!XDisplay::ToolsAvailable()) GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
+  TempDir workspace;
+  ASSERT_NO_FATAL_FAILURE(WriteWorkspace(workspace));
+  workspace.Write("KS0001.PNG", "a picture of the user's");
+  const Presses presses = Joined({Repeated("Left", "{Left}", 3), Repeated("ctrl+t", "^T", 1)});
+  const std::string expected = KshotPng(workspace.path(), presses.notation);
+
+  XDisplay display;
+  ChildSetup setup = display.SetupFor(workspace.path());
+  TempDir logs;
+  // SDL's disk driver writes the sound to a file, opened at the first bell.
+  const std::filesystem::path bell = logs.path() / "bell.raw";
+  setup.environment["SDL_AUDIODRIVER"] = "disk";
+  setup.environment["SDL_DISKAUDIOFILE"] = bell.string();
+  setup.log = logs.path() / "kgraph.log";
+  Child kgraph({kKgraph.string()}, setup);
+  const std::string window = display.FindWindow("KESTRELLA kgraph - STOCK");
+  display.Focus(window);
+  display.PressKeys(presses.xdotool);
+  // The program has drawn all it will for these keys once the window shows it.
+  ASSERT_EQ(ShownDifferences(display, window, ReadScreenPng(logs.Write("expected.png", expected))), "");
+  for (const std::string name : {"KS0002.PNG", "KS0003.PNG"}) {
+    SCOPED_TRACE(name);
+    display.PressKeys({"F12"});
+    EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(workspace.path() / name) &&
+                                       workspace.Read(name) == expected; }))
+        << "the saved screen is not kshot's picture of " << presses.notation;
+  }
+  EXPECT_EQ(workspace.Read("KS0001.PNG"), "a picture of the user's");
+  EXPECT_EQ(ShownDifferences(display, window, ReadScreenPng(logs.path() / "expected.png")), "")
+      << "saving changed the screen";
+  EXPECT_FALSE(std::filesystem::exists(bell)) << "the bell rang";
+
+  // With its directory gone the program has nowhere to save.
+  std::filesystem::remove_all(workspace.path());
+  display.PressKeys({"F12"});
+  EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(bell); })) << "no bell rang";
+  display.PressKeys({"Escape"});
+  EXPECT_EQ(kgraph.WaitFor(kPatience), 0) << logs.Read("kgraph.log");
+  EXPECT_NE(logs.Read("kgraph.log").find("kgraph: cannot save the screen: cannot create KS0001.PNG: No such file or "
+                                         "directory\n"),
+            std::string::npos)
+      << logs.Read("kgraph.log");
 }
 
 }  // namespace

@@ -187,23 +187,72 @@ TEST_F(WindowTest, KeyPressesArriveAsTheProgramsCodes) {
   EXPECT_EQ(probe.ExitStatus(), 0) << probe.Output();
 }
 
-TEST_F(WindowTest, TheWindowShowsTheScreenStretchedTo4By3AtEverySize) {
-  ProbeRun probe(*display_);
-  const std::string window = probe.Start();
-  EXPECT_EQ(probe.Differences(window, ProbeFrame(0)), "") << "at first";
+TEST_F(WindowTest, EveryWayOfPresentingShowsTheScreenStretchedTo4By3AtEverySize) {
+  const struct {
+    const char* name;
+    std::map<std::string, std::optional<std::string>> environment;
+  } presenters[] = {
+      {"the window surface, by default", {}},
+      {"SDL's software renderer, named in KESTRELLA_RENDERER", {{"KESTRELLA_RENDERER", "software"}}},
+      {"SDL's OpenGL renderer, named in SDL_RENDER_DRIVER", {{"SDL_RENDER_DRIVER", "opengl"}}},
+      {"the window surface, named over SDL_RENDER_DRIVER",
+       {{"KESTRELLA_RENDERER", "surface"}, {"SDL_RENDER_DRIVER", "opengl"}}},
+  };
+  // Twice 640 x 480 at first; then once, with bars on every side; once in a
+  // window too narrow for twice; twice again, with bars above and below. (A
+  // window below 640 pixels wide drops screen columns, which no screenshot
+  // can compare.)
   const struct {
     int width, height;
-  } sizes[] = {{1000, 500}, {700, 900}, {960, 720}};
-  for (const auto& size : sizes) {
-    display_->Resize(window, size.width, size.height);
-    EXPECT_EQ(probe.Differences(window, ProbeFrame(0)), "") << size.width << " x " << size.height;
+  } sizes[] = {{1000, 500}, {700, 900}, {1280, 1000}};
+  for (const auto& presenter : presenters) {
+    SCOPED_TRACE(presenter.name);
+    ProbeRun probe(*display_);
+    const std::string window = probe.Start("KESTRELLA kgraph", presenter.environment);
+    EXPECT_EQ(probe.Differences(window, ProbeFrame(0)), "") << "at first";
+    for (const auto& size : sizes) {
+      display_->Resize(window, size.width, size.height);
+      EXPECT_EQ(probe.Differences(window, ProbeFrame(0)), "") << size.width << " x " << size.height;
+    }
+    // A click on the middle of text cell (12, 30).
+    const platform::CellPosition cell{12, 30};
+    const auto [x, y] = CellPoint(*display_, window, cell.row, cell.col, 8);
+    display_->Click(window, x, y);
+    EXPECT_EQ(probe.Log(3), (std::vector<std::string>{"start kgraph", "down 12 30", "up 12 30"}));
+    EXPECT_EQ(probe.Differences(window, ProbeFrame(2, cell)), "") << "with the mouse pointer";
+    display_->PressKeys({"Escape"});
+    EXPECT_EQ(probe.ExitStatus(), 0) << probe.Output();
   }
-  // A click on the middle of text cell (12, 30).
-  const platform::CellPosition cell{12, 30};
-  const auto [x, y] = CellPoint(*display_, window, cell.row, cell.col, 8);
-  display_->Click(window, x, y);
-  EXPECT_EQ(probe.Log(3), (std::vector<std::string>{"start kgraph", "down 12 30", "up 12 30"}));
-  EXPECT_EQ(probe.Differences(window, ProbeFrame(2, cell)), "") << "with the mouse pointer";
+}
+
+TEST_F(WindowTest, AltEnterSwitchesFullScreenOnAndOffAndNeverReachesTheProgram) {
+  const FullScreenServer window_manager(*display_);
+  ProbeRun probe(*display_);
+  const std::string window = probe.Start();
+  const Area windowed = display_->Geometry(window);
+  const struct {
+    const char* press;
+    std::vector<std::string> answered;
+    Area geometry;
+  } presses[] = {
+      {"alt+Return", {"enter"}, {0, 0, 1280, 1024}},
+      {"alt+KP_Enter", {"enter", "leave"}, windowed},
+  };
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.press);
+    display_->PressKeys({press.press});
+    EXPECT_TRUE(WaitUntil([&] { return window_manager.Answered() == press.answered; }))
+        << "the window asked for full screen " << window_manager.Answered().size() << " times";
+    Area geometry;
+    EXPECT_TRUE(WaitUntil([&] {
+      geometry = display_->Geometry(window);
+      return geometry.x == press.geometry.x && geometry.y == press.geometry.y &&
+             geometry.width == press.geometry.width && geometry.height == press.geometry.height;
+    })) << "the window is " << geometry.width << " x " << geometry.height << " at " << geometry.x << ", " << geometry.y;
+    EXPECT_EQ(probe.Differences(window, ProbeFrame(0)), "");
+  }
+  display_->PressKeys({"a"});
+  EXPECT_EQ(probe.Log(2), (std::vector<std::string>{"start kgraph", "key 97 0 0"}));
   display_->PressKeys({"Escape"});
   EXPECT_EQ(probe.ExitStatus(), 0) << probe.Output();
 }
@@ -266,6 +315,21 @@ TEST_F(WindowTest, AQuitRequestEndsTheProgramNormally) {
   probe.Start();
   probe.child().Signal(SIGTERM);  // SDL turns it into a quit request, as closing the window is
   EXPECT_EQ(probe.ExitStatus(), 0) << probe.Output();
+}
+
+TEST_F(WindowTest, ARendererThatIsNotThereIsSaidInOneLine) {
+  TempDir dir;
+  ChildSetup setup = display_->SetupFor(dir.path());
+  setup.log = dir.path() / "output.log";
+  setup.environment["KESTRELLA_RENDERER"] = "nonesuch";
+  EXPECT_EQ(RunCommand({kProbe.string()}, setup, kPatience).status, 2);
+  const std::string output = dir.Read("output.log");
+  EXPECT_EQ(output.rfind("kgraph: cannot open the window (KESTRELLA_RENDERER is \"nonesuch\", which names no way to "
+                         "present; there are surface, ",
+                         0),
+            0u)
+      << output;
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
 
 TEST(WindowRunnerTest, NoDisplayIsSaidInOneLine) {

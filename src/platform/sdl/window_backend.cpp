@@ -9,36 +9,32 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 #include "platform/control.h"
 #include "platform/cp437.h"
 #include "platform/frame.h"
 #include "platform/screen.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace kes::platform {
 
 namespace {
 
-constexpr int kDefaultWidth = 960;
-constexpr int kDefaultHeight = 720;
+// The window opens with the picture at twice 640 x 480, or once where the
+// desktop is too small for that.
+constexpr int kDefaultScale = 2;
 constexpr uint64_t kProgressIntervalMs = 33;
-// An empty poll waits this long, so that a program polling for a key in a loop
-// does not keep a processor core busy.
-constexpr uint32_t kIdlePollMs = 5;
+// An empty poll waits at most this long for input to arrive, so that a program
+// polling for a key in a loop does not keep a processor core busy; input that
+// arrives meanwhile ends the wait at once.
+constexpr int kIdlePollMs = 5;
+constexpr int kSavedScreenNumbers = 9999;  // KS0001.PNG to KS9999.PNG
 
 constexpr int kAudioRate = 22050;
 constexpr int kBellHz = 800;
 constexpr int kBellMs = 100;
 constexpr int16_t kBellAmplitude = 6000;
-
-// The EGA palette as the texture's ARGB8888 pixels.
-constexpr std::array<uint32_t, 16> kArgbPalette = [] {
-  std::array<uint32_t, 16> argb{};
-  for (size_t i = 0; i < argb.size(); ++i) {
-    argb[i] = 0xFF000000u | uint32_t{kEgaPalette[i].r} << 16 | uint32_t{kEgaPalette[i].g} << 8 | kEgaPalette[i].b;
-  }
-  return argb;
-}();
 
 InputEvent KeyEvent(Key key, bool ctrl) {
   InputEvent event;
@@ -170,6 +166,22 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
   return characters;
 }
 
+// The window's size: the picture at kDefaultScale when the desktop holds it.
+WindowRect DefaultWindow() {
+  int scale = kDefaultScale;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+    scale = std::clamp(LetterboxRect(desktop.w, desktop.h).width / Screen::kWidth, 1, kDefaultScale);
+  }
+  return LetterboxRect(Screen::kWidth * scale, Screen::kWidth * 3 / 4 * scale);
+}
+
+std::string SavedScreenName(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "KS%04d.PNG", number);
+  return name;
+}
+
 std::tm LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -178,21 +190,6 @@ std::tm LocalNow() {
 }
 
 }  // namespace
-
-WindowRect LetterboxRect(int window_width, int window_height) {
-  if (window_width <= 0 || window_height <= 0) return {};
-  WindowRect picture;
-  if (window_width * 3 <= window_height * 4) {
-    picture.width = window_width;
-    picture.height = (window_width * 3 + 2) / 4;
-  } else {
-    picture.height = window_height;
-    picture.width = (window_height * 4 + 1) / 3;
-  }
-  picture.x = (window_width - picture.width) / 2;
-  picture.y = (window_height - picture.height) / 2;
-  return picture;
-}
 
 CellPosition CellAt(const WindowRect& picture, int x, int y, int cell_height, int rows) {
   if (picture.width <= 0 || picture.height <= 0) return {};
@@ -222,26 +219,27 @@ std::vector<InputEvent> TranslateText(std::string_view utf8) {
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(std::string_view program_name, std::string& problem) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    problem = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    problem = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  LetSentEventsToClosedWindowsPass();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    problem = SDL_GetError();
+    problem = "no display available (" + std::string(SDL_GetError()) + ")";
     return nullptr;
   }
   // From here on the backend's destructor undoes whatever was opened.
-  std::unique_ptr<WindowBackend> backend(new WindowBackend);
-  const std::string title = "KESTRELLA " + std::string(program_name);
-  backend->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          kDefaultWidth, kDefaultHeight, SDL_WINDOW_RESIZABLE));
-  if (backend->window_) backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, 0));
-  if (backend->renderer_) {
-    backend->texture_.reset(SDL_CreateTexture(backend->renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STREAMING, Screen::kWidth, Screen::kHeight));
+  std::unique_ptr<WindowBackend> backend(new WindowBackend(program_name));
+  const WindowRect size = DefaultWindow();
+  backend->window_.reset(SDL_CreateWindow(backend->Title().c_str(), SDL_WINDOWPOS_UNDEFINED,
+                                          SDL_WINDOWPOS_UNDEFINED, size.width, size.height, SDL_WINDOW_RESIZABLE));
+  if (!backend->window_) {
+    problem = "cannot open the window (" + std::string(SDL_GetError()) + ")";
+    return nullptr;
   }
-  if (!backend->texture_) {
-    problem = SDL_GetError();
+  backend->presenter_ = WindowPresenter::Open(backend->window_.get(), problem);
+  if (!backend->presenter_) {
+    problem = "cannot open the window (" + problem + ")";
     return nullptr;
   }
   SDL_StartTextInput();
@@ -250,10 +248,23 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(std::string_view program_name
 
 WindowBackend::~WindowBackend() {
   if (audio_ != 0) SDL_CloseAudioDevice(audio_);
-  texture_.reset();
-  renderer_.reset();
+  presenter_.reset();
   window_.reset();
   SDL_Quit();
+}
+
+std::string WindowBackend::Title() const {
+  std::string title = "KESTRELLA " + program_name_;
+  if (subject_.empty()) return title;
+  title += " - ";
+  for (const char ch : subject_) title += Cp437ToUtf8(static_cast<uint8_t>(ch));
+  return title;
+}
+
+void WindowBackend::SetSubject(std::string_view subject) {
+  if (subject == subject_) return;
+  subject_ = subject;
+  SDL_SetWindowTitle(window_.get(), Title().c_str());
 }
 
 void WindowBackend::Refresh(const Screen& screen) {
@@ -261,27 +272,10 @@ void WindowBackend::Refresh(const Screen& screen) {
 }
 
 void WindowBackend::Present(const Screen& screen) {
-  const std::vector<uint8_t> frame = ComposeFrame(screen);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) == 0) {
-    for (int y = 0; y < Screen::kHeight; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-      for (int x = 0; x < Screen::kWidth; ++x) row[x] = kArgbPalette[frame[y * Screen::kWidth + x] & 0x0F];
-    }
-    SDL_UnlockTexture(texture_.get());
-  }
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const WindowRect picture = LetterboxRect(width, height);
-  const SDL_Rect target{picture.x, picture.y, picture.width, picture.height};
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer_.get());
-  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
-  SDL_RenderPresent(renderer_.get());
+  presenter_->Show(ComposeFrame(screen), repaint_);
   shown_changes_ = screen.changes();
   repaint_ = false;
+  last_shown_ms_ = SDL_GetTicks64();
 }
 
 void WindowBackend::Pump(const Screen& screen) {
@@ -298,6 +292,10 @@ void WindowBackend::Handle(const SDL_Event& event, const Screen& screen) {
       HandleWindowEvent(event.window);
       break;
     case SDL_KEYDOWN: {
+      if (HandleWindowKey(event.key, screen)) {
+        drop_text_ = true;
+        break;
+      }
       const std::optional<InputEvent> key = TranslateKeyDown(event.key.keysym.sym, event.key.keysym.mod);
       if (key) queue_.push_back(*key);
       // The text a key press may bring follows it; it is dropped when the press
@@ -320,6 +318,39 @@ void WindowBackend::Handle(const SDL_Event& event, const Screen& screen) {
       break;
     default:
       break;
+  }
+}
+
+bool WindowBackend::HandleWindowKey(const SDL_KeyboardEvent& event, const Screen& screen) {
+  const SDL_Keycode key = event.keysym.sym;
+  if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.keysym.mod & KMOD_ALT) != 0) {
+    // A held key repeats; full screen switches once per press.
+    if (event.repeat == 0) ToggleFullScreen();
+    return true;
+  }
+  if (key == SDLK_F12) {
+    if (event.repeat == 0) SaveScreen(screen);
+    return true;
+  }
+  return false;
+}
+
+void WindowBackend::ToggleFullScreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  repaint_ = true;
+}
+
+void WindowBackend::SaveScreen(const Screen& screen) {
+  try {
+    for (int number = 1; number <= kSavedScreenNumbers; ++number) {
+      if (WriteNewPng(screen, SavedScreenName(number))) return;
+    }
+    throw std::runtime_error(SavedScreenName(1) + " to " + SavedScreenName(kSavedScreenNumbers) + " all exist");
+  } catch (const std::exception& e) {
+    // The screen is the program's own, so the reason goes where a terminal sees it.
+    std::cerr << program_name_ << ": cannot save the screen: " << e.what() << "\n";
+    Bell();
   }
 }
 
@@ -366,15 +397,20 @@ std::optional<InputEvent> WindowBackend::TakeQueued() {
   if (queue_.empty()) return std::nullopt;
   const InputEvent event = queue_.front();
   queue_.pop_front();
+  // The program works on it from now: the progress interval starts afresh, so
+  // a key served within it reaches the window in one picture, not two.
+  last_shown_ms_ = SDL_GetTicks64();
   return event;
 }
 
 std::optional<InputEvent> WindowBackend::PollEvent(const Screen& screen) {
-  Pump(screen);
   Refresh(screen);
   if (auto event = TakeQueued()) return event;
-  SDL_Delay(kIdlePollMs);
-  return std::nullopt;
+  // Returns at once when events are already waiting.
+  SDL_WaitEventTimeout(nullptr, kIdlePollMs);
+  Pump(screen);
+  Refresh(screen);
+  return TakeQueued();
 }
 
 std::optional<InputEvent> WindowBackend::WaitUntil(const Screen& screen, std::optional<uint64_t> deadline_ms) {
@@ -399,9 +435,7 @@ std::optional<InputEvent> WindowBackend::WaitEventFor(const Screen& screen, int 
 }
 
 void WindowBackend::ShowProgress(const Screen& screen) {
-  const uint64_t now = SDL_GetTicks64();
-  if (now - last_progress_ms_ < kProgressIntervalMs) return;
-  last_progress_ms_ = now;
+  if (SDL_GetTicks64() - last_shown_ms_ < kProgressIntervalMs) return;
   Pump(screen);
   Refresh(screen);
 }

@@ -1,7 +1,10 @@
 // The backend of the real programs: an SDL window that shows the 640 x 350
 // screen the way the original monitor did (stretched to 4:3, so pixels are
 // taller than wide) and turns its keyboard and mouse events into the programs'
-// keys and mouse clicks.
+// keys and mouse clicks. The window keeps two keys for itself, which neither
+// program has a use for: Alt+Enter (either Enter key) switches full screen on
+// and off, and F12 (with any modifier) saves the screen as a PNG file in the
+// current directory.
 #pragma once
 
 #include <SDL.h>
@@ -16,17 +19,9 @@
 
 #include "platform/backend.h"
 #include "platform/printer.h"
+#include "platform/sdl/window_presenter.h"
 
 namespace kes::platform {
-
-struct WindowRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  friend constexpr bool operator==(const WindowRect&, const WindowRect&) = default;
-};
-
-// Where the picture sits in a window of that size: the largest 4:3 rectangle
-// that fits, centred; the rest of the window is black.
-WindowRect LetterboxRect(int window_width, int window_height);
 
 struct CellPosition {
   int row = 1, col = 1;  // 1-based
@@ -48,7 +43,8 @@ std::vector<InputEvent> TranslateText(std::string_view utf8);
 class WindowBackend : public Backend {
  public:
   // Opens the window titled with the program's name, or gives none and says
-  // in `problem` why there is no display to open it on.
+  // in `problem` why: "no display available (...)" or "cannot open the
+  // window (...)".
   static std::unique_ptr<WindowBackend> Open(std::string_view program_name, std::string& problem);
   // Closes the window and ends SDL.
   ~WindowBackend() override;
@@ -61,6 +57,7 @@ class WindowBackend : public Backend {
   std::optional<InputEvent> WaitEventFor(const Screen& screen, int milliseconds) override;
   void ShowProgress(const Screen& screen) override;
   void Bell() override;
+  void SetSubject(std::string_view subject) override;
   void ClearLockStates() override;
   void RunShell() override;
   Printer& printer() override { return printer_; }
@@ -70,12 +67,12 @@ class WindowBackend : public Backend {
  private:
   struct SdlDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
   };
 
-  WindowBackend() = default;
+  explicit WindowBackend(std::string_view program_name) : program_name_(program_name) {}
 
+  // "KESTRELLA kgraph", and after it the subject when one was named.
+  std::string Title() const;
   // Shows the screen if it changed or the window needs repainting.
   void Refresh(const Screen& screen);
   void Present(const Screen& screen);
@@ -84,21 +81,30 @@ class WindowBackend : public Backend {
   void Handle(const SDL_Event& event, const Screen& screen);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleMouse(int x, int y, const Screen& screen, std::optional<InputEvent::Type> click);
+  // The keys the window keeps for itself; whether this press was one.
+  bool HandleWindowKey(const SDL_KeyboardEvent& event, const Screen& screen);
+  void ToggleFullScreen();
+  // Writes the screen to the first of KS0001.PNG, KS0002.PNG, ... that does
+  // not exist yet; rings the bell when it cannot.
+  void SaveScreen(const Screen& screen);
   // The next queued input; raises WindowClosed once the window was closed.
   std::optional<InputEvent> TakeQueued();
   // Waits for input until the deadline (on SDL's clock), or for good without one.
   std::optional<InputEvent> WaitUntil(const Screen& screen, std::optional<uint64_t> deadline_ms);
   bool OpenAudio();
 
+  std::string program_name_;
+  std::string subject_;  // in code page 437
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, SdlDeleter> texture_;
+  std::unique_ptr<WindowPresenter> presenter_;  // goes before the window
   Screen* pointer_screen_ = nullptr;
   std::deque<InputEvent> queue_;
   bool close_requested_ = false;
   bool repaint_ = true;
   uint64_t shown_changes_ = 0;
-  uint64_t last_progress_ms_ = 0;
+  // When the window last showed the screen, or the program last took input
+  // and so began to work on it (SDL's clock).
+  uint64_t last_shown_ms_ = 0;
   bool drop_text_ = false;  // the text that follows the last key press is not wanted
   SDL_AudioDeviceID audio_ = 0;
   bool audio_tried_ = false;

@@ -61,7 +61,7 @@ int RunInWindow(ProgramId self, const std::function<void(Console&)>& program) {
     std::string problem;
     std::unique_ptr<WindowBackend> backend = WindowBackend::Open(name, problem);
     if (!backend) {
-      std::cerr << name << ": no display available (" << problem << ")\n";
+      std::cerr << name << ": " << problem << "\n";
       return 2;
     }
     next = RunUntilSwitch(*backend, program);

@@ -11,8 +11,8 @@ namespace kes::platform {
 
 // Runs `program` in a window with the current directory as its directory and
 // returns the process's exit status: 0 when the program ended, non-zero when
-// no display is available (said in one line on stderr) or it failed outside
-// its own error handling. When the program switches to the other one, the
+// the window cannot be opened (said in one line on stderr) or the program
+// failed outside its own error handling. When the program switches to the other one, the
 // process is replaced by the sibling executable of that name in the folder of
 // the running one; a missing sibling is reported on stderr.
 int RunInWindow(ProgramId self, const std::function<void(Console&)>& program);
