@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/price_loader.h"
+#include "chart/price_load.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 
@@ -69,12 +69,11 @@ void LoadNumberDateFile(benchmark::State& state) {
   kes::chart::PriceSeries series;
   const std::string full_name = kFileName;
   std::string data_dir;
-  int16_t load_failed = 0;
   std::string issue_name;
   for (auto _ : state) {
     std::string file_name = kFileName;
-    kes::data::LoadState load{series, file_name, full_name, data_dir, load_failed, issue_name};
-    kes::data::LoadPriceSeries(kes::data::LoadEnvironment{console, settings, 27}, load);
+    kes::chart::LoadState load{series, file_name, full_name, data_dir, issue_name};
+    kes::chart::LoadPriceSeries(kes::chart::LoadEnvironment{console, settings, 27}, load);
     benchmark::DoNotOptimize(series.Count);
   }
   if (series.Count != 399) state.SkipWithError("the load did not keep 399 bars");

@@ -7,15 +7,13 @@ namespace kes::data {
 namespace {
 
 constexpr int kHeaderLines = 2;
-// These files show their progress higher up than the other readers.
-constexpr int kProgressRow = 14;
-
 }  // namespace
 
 void ReadHeaderLineFile(const TextPriceFile& file) {
   ItemReader reader(file.text);
   for (int k = 0; k < kHeaderLines; ++k) reader.ReadLine();
-  chart::PriceSeries& s = file.state.series;
+  chart::PriceSeries& s = file.load.series;
+  file.load.progress.row = ProgressRow::Row14;  // higher up than the other readers'
   const int records = file.LineCount - kHeaderLines;
   SlotRule slots(s, records);
   std::string date_text;
@@ -27,7 +25,7 @@ void ReadHeaderLineFile(const TextPriceFile& file) {
     ZeroInterest(s, n);
     ZeroVolume(s, n);
     if (!Repeat(s, n)) MissingOpen(s, n);
-    ShowProgress(file, kProgressRow, n);
+    file.load.progress.Show(n);
   }
   s.Count = slots.Count();
 }

@@ -45,12 +45,12 @@ SymbolRule RuleOfName(std::string_view name, std::size_t file_name_length, std::
 }
 
 SymbolClass ClassifySymbol(const TextPriceFile& file) {
-  const std::string& file_name = file.state.FileName;
-  const std::string_view name = std::string_view(file_name).substr(0, file_name.find('.'));
+  const std::string_view file_name = file.request.FileName;
+  const std::string_view name = file_name.substr(0, file_name.find('.'));
   SymbolClass symbol;
-  symbol.rule = RuleOfName(name, file_name.size(), file.env.settings.DataExtension);
+  symbol.rule = RuleOfName(name, file_name.size(), file.request.settings.DataExtension);
   symbol.always_flat = name == "$ADVCO";
-  symbol.in_32nds = QuotedIn32nds(file.state.FullName, name);
+  symbol.in_32nds = QuotedIn32nds(file.request.FullName, name);
   return symbol;
 }
 
@@ -156,7 +156,7 @@ bool ApplySymbolRule(const SymbolClass& symbol, chart::PriceSeries& s, int n) {
 void ReadNumberDateFile(const TextPriceFile& file) {
   const SymbolClass symbol = ClassifySymbol(file);
   ItemReader reader(file.text);
-  chart::PriceSeries& s = file.state.series;
+  chart::PriceSeries& s = file.load.series;
   SlotRule slots(s, file.LineCount);
   for (int i = 1; i <= file.LineCount; ++i) {
     const int n = slots.SlotOf(i);
@@ -167,7 +167,7 @@ void ReadNumberDateFile(const TextPriceFile& file) {
     }
     for (int column : file.fields.columns()) s.column(column)[n] = reader.ReadSingle();
     if (ApplySymbolRule(symbol, s, n)) {
-      ShowProgress(file, file.env.ChartBottomRow + 1, n);
+      file.load.progress.Show(n);
     } else {
       slots.Drop(i);
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/text_reader_common.h"
-#include "platform/control.h"
 
 namespace kes::data {
 
@@ -11,19 +10,19 @@ namespace {
 
 // The repairs, the date number and the progress display of a stored record.
 void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) {
-  chart::PriceSeries& s = file.state.series;
+  chart::PriceSeries& s = file.load.series;
   MissingOpen(s, n);
   Repeat(s, n);
   ZeroVolume(s, n);
   ZeroInterest(s, n);
   s.column(file.fields.DateColumn())[n] = TextDate(date_text);
-  ShowProgress(file, file.env.ChartBottomRow + 1, n);
+  file.load.progress.Show(n);
 }
 
 // The whole file from its start as comma-separated items, one per letter.
 void ReadCommaMode(const TextPriceFile& file) {
   ItemReader reader(file.text);
-  chart::PriceSeries& s = file.state.series;
+  chart::PriceSeries& s = file.load.series;
   SlotRule slots(s, file.LineCount);
   std::string date_text;
   for (int i = 1; i <= file.LineCount; ++i) {
@@ -37,12 +36,12 @@ void ReadCommaMode(const TextPriceFile& file) {
 }  // namespace
 
 void ReadStandardDateFile(const TextPriceFile& file) {
-  if (file.state.FileName.find('.') == std::string::npos) {
-    file.env.console.graphics().Print("error- invalid filename");
-    platform::SwitchProgram(platform::ProgramId::Menu);
+  if (file.request.FileName.find('.') == std::string_view::npos) {
+    file.load.fault = LoadFault(LoadFaultKind::NameWithoutDot, std::string(file.request.FullName));
+    return;
   }
   ItemReader reader(file.text);
-  chart::PriceSeries& s = file.state.series;
+  chart::PriceSeries& s = file.load.series;
   SlotRule slots(s, file.LineCount);
   std::vector<std::string> fields(std::max(1, file.fields.size()));
   for (int i = 1; i <= file.LineCount; ++i) {

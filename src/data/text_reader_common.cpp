@@ -130,8 +130,4 @@ void ReadItemRecord(ItemReader& reader, const FieldMap& fields, bool column_zero
   }
 }
 
-void ShowProgress(const TextPriceFile& file, int row, int n) {
-  ShowLoadProgress(file.env.console, row, n, file.state.series.Date[n]);
-}
-
 }  // namespace kes::data

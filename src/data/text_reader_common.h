@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/price_series.h"
+#include "data/load_result.h"
 #include "data/price_loader.h"
 #include "shared/text_items.h"
 
@@ -33,13 +34,13 @@ class FieldMap {
   bool time_second_;
 };
 
-// A text price file opened for one of the readers.
+// A text price file given to one of the readers, and what they read from it.
 struct TextPriceFile {
-  const LoadEnvironment& env;
-  LoadState& state;
+  const TextPriceRequest& request;
   std::string_view text;
   int LineCount;  // line ends in the text
   FieldMap fields;
+  SeriesLoad& load;
 };
 
 // Record i (from 1) of `records` goes to slot i - FirstKept + 1, so that only
@@ -100,8 +101,6 @@ void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields);
 // intraday time is found) instead of as numbers.
 void ReadItemRecord(ItemReader& reader, const FieldMap& fields, bool column_zero_as_text,
                     chart::PriceSeries& s, int n, std::string& date_text);
-
-void ShowProgress(const TextPriceFile& file, int row, int n);
 
 void ReadStandardDateFile(const TextPriceFile& file);
 void ReadHeaderLineFile(const TextPriceFile& file);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/spread_key.h"
 #include "data/spread_lineup.h"
-#include "data/spread_series.h"
 #include "fixture_writers.h"
 #include "platform/control.h"
 #include "platform/frame.h"
@@ -22,7 +22,11 @@
 namespace kes::data {
 namespace {
 
+using chart::LoadSecondSymbol;
 using chart::PriceSeries;
+using chart::SecondSymbol;
+using chart::ShowSpread;
+using chart::SpreadOutcome;
 
 // yymmdd dates of n trading days from 1 September 1992 on, 20 a month (1 to
 // 20), so steps are 1 within a month and 81 from the 20th to the 1st: a
