@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "data/csi_reader.h"
 #include "data/metastock_reader.h"
@@ -23,15 +24,40 @@ int ProgressRowNumber(const LoadEnvironment& env, data::ProgressRow row) {
   return row == data::ProgressRow::Row14 ? 14 : env.ChartBottomRow + 1;
 }
 
+// The progress display as the load went: each record's slot number and date
+// written over the ones before. What still shows of them is the last record's
+// and, of the earlier dates, those that reach further to the right than every
+// later one (the slot numbers only grow), so only those are written, in their
+// order, the last record's last.
+void ShowProgress(const LoadEnvironment& env, const data::LoadProgress& progress, const PriceSeries& series) {
+  std::vector<int> slots;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (progress.shown.test(static_cast<std::size_t>(slot))) slots.push_back(slot);
+  }
+  if (slots.empty()) return;
+  std::vector<std::string> dates(slots.size());
+  std::size_t reach = 0;
+  for (std::size_t i = slots.size(); i-- > 0;) {
+    std::string date = PrintedNumber(series.Date[slots[i]]);
+    if (date.size() > reach) reach = date.size(), dates[i] = std::move(date);
+  }
+  platform::Graphics& g = env.console.graphics();
+  const int row = ProgressRowNumber(env, progress.row);
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (dates[i].empty()) continue;
+    if (i + 1 == slots.size()) {
+      g.Locate(row, 32);
+      g.Print(PrintedNumber(static_cast<float>(slots[i])));
+    }
+    g.Locate(row, 49);
+    g.Print(dates[i]);
+  }
+}
+
 // The series and the progress display as the reader left them, then its fault.
 LoadOutcome TakeSeries(const LoadEnvironment& env, LoadState& state, data::SeriesLoad& load) {
   state.series = load.series;
-  const int row = ProgressRowNumber(env, load.progress.row);
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if (load.progress.shown.test(static_cast<std::size_t>(slot))) {
-      ShowLoadProgress(env.console, row, slot, state.series.Date[slot]);
-    }
-  }
+  ShowProgress(env, load.progress, state.series);
   return load.fault ? ShowLoadFault(env, *load.fault) : LoadOutcome::Loaded;
 }
 
@@ -143,14 +169,6 @@ LoadOutcome LoadPriceSeries(const LoadEnvironment& env, LoadState& state) {
   const LoadOutcome outcome = ReadSymbol(env, state, LoadRole::Chart);
   state.FileName = state.FileName.substr(0, state.FileName.find('.')) + "." + env.settings.DataExtension;
   return outcome;
-}
-
-void ShowLoadProgress(platform::Console& console, int row, int slot, float date) {
-  platform::Graphics& g = console.graphics();
-  g.Locate(row, 32);
-  g.Print(PrintedNumber(static_cast<float>(slot)));
-  g.Locate(row, 49);
-  g.Print(PrintedNumber(date));
 }
 
 }  // namespace kes::chart

@@ -54,9 +54,4 @@ LoadOutcome LoadPriceSeries(const LoadEnvironment& env, LoadState& state);
 // What the load shows of a fault and where the program goes on after it.
 LoadOutcome ShowLoadFault(const LoadEnvironment& env, const data::LoadFault& fault);
 
-// The progress display after each stored record: the slot number from column
-// 32 and its date from column 49 of `row`, numbers with a leading blank for
-// the sign.
-void ShowLoadProgress(platform::Console& console, int row, int slot, float date);
-
 }  // namespace kes::chart

@@ -153,19 +153,21 @@ bool ApplySymbolRule(const SymbolClass& symbol, chart::PriceSeries& s, int n) {
 
 // A record is simply the next numbers, one per letter, wherever the lines
 // break: a line with too few or too many numbers shifts the records after it.
-void ReadNumberDateFile(const TextPriceFile& file) {
+// The records before the first kept one are passed over unread.
+void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan) {
   const SymbolClass symbol = ClassifySymbol(file);
-  ItemReader reader(file.text);
   chart::PriceSeries& s = file.load.series;
-  SlotRule slots(s, file.LineCount);
-  for (int i = 1; i <= file.LineCount; ++i) {
+  const int64_t records = scan.LineCount();
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes);
+  if (!GoToRecord(scan, cursor, slots.FirstKept(), file.fields)) return file.RanOut();
+  for (int64_t i = slots.FirstKept(); i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    if (n == 0) {
-      // A discarded record only has to be passed over, number by number.
-      for (std::size_t k = 0; k < file.fields.columns().size(); ++k) reader.SkipNumber();
-      continue;
+    for (int column : file.fields.columns()) {
+      const std::optional<std::string_view> number = cursor.ReadNumberItem();
+      if (!number) return file.RanOut();
+      s.column(column)[n] = static_cast<float>(Val(*number));
     }
-    for (int column : file.fields.columns()) s.column(column)[n] = reader.ReadSingle();
     if (ApplySymbolRule(symbol, s, n)) {
       file.load.progress.Show(n);
     } else {

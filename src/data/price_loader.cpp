@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/file_bytes.h"
 #include "data/text_reader_common.h"
 #include "shared/errors.h"
 
@@ -11,45 +12,39 @@ namespace {
 
 constexpr int kFewestLines = 2;
 
-void ReadByLayout(const TextPriceFile& file) {
-  const Settings& settings = file.request.settings;
-  if (settings.DataExtension == "CSV") {
-    ReadHeaderLineFile(file);
-  } else if (settings.DateFormat == "S") {
-    ReadStandardDateFile(file);
-  } else {
-    ReadNumberDateFile(file);
-  }
-}
+bool HeaderLines(const Settings& settings) { return settings.DataExtension == "CSV"; }
 
 }  // namespace
 
-SeriesLoad ReadTextPriceFile(std::string_view text, const TextPriceRequest& request) {
-  const std::string full_name(request.FullName);
-  const int lines = CountLineEnds(text);
-  if (lines < kFewestLines) return FailedLoad(LoadFaultKind::NoPriceLines, full_name);
+SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request) {
+  const Settings& settings = request.settings;
+  TextScan scan(bytes, HeaderLines(settings) ? HeaderLinesEnd(bytes) : 0);
+  if (scan.LineCount() < kFewestLines) return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
   SeriesLoad load;
-  try {
-    ReadByLayout(TextPriceFile{request, text, lines, FieldMap(request.settings.FieldOrder), load});
-  } catch (const Error& error) {
-    if (error.code() != ErrorCode::InputPastEndOfFile) throw;
-    load.fault = LoadFault(LoadFaultKind::RanOut, full_name);
+  const TextPriceFile file{request, bytes, FieldMap(settings.FieldOrder), load};
+  if (HeaderLines(settings)) {
+    ReadHeaderLineFile(file, scan);
+  } else if (settings.DateFormat == "S") {
+    ReadStandardDateFile(file, scan);
+  } else {
+    ReadNumberDateFile(file, scan);
   }
   return load;
 }
 
 SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request) {
-  std::string text;
   try {
-    text = files.ReadAll(request.FullName);
+    platform::MappedFile file = files.Open(request.FullName);
+    FileBytes bytes(file);
+    return ReadTextPriceFile(bytes, request);
   } catch (const Error& error) {
-    if (error.code() != ErrorCode::FileNotFound) {
-      SeriesLoad load;
-      load.fault = UnreadableFile(error);
-      return load;
+    if (error.code() == ErrorCode::FileNotFound) {
+      return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
     }
+    SeriesLoad load;
+    load.fault = UnreadableFile(error);
+    return load;
   }
-  return ReadTextPriceFile(text, request);
 }
 
 }  // namespace kes::data

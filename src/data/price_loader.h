@@ -7,6 +7,7 @@
 
 #include "data/load_result.h"
 #include "platform/files.h"
+#include "shared/byte_source.h"
 #include "shared/settings.h"
 
 namespace kes::data {
@@ -22,10 +23,11 @@ struct TextPriceRequest {
 // number-date reader. Only the last 399 records are kept. Fewer than 2 lines
 // is a fault (NoPriceLines), as are a standard-date name without "." and
 // items that end before the last record.
-SeriesLoad ReadTextPriceFile(std::string_view text, const TextPriceRequest& request);
+SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request);
 
-// The same for the file FullName of `files`; a file that does not exist has
-// no lines, and one that cannot be read is Unreadable.
+// The same for the file FullName of `files`, read a window at a time; a file
+// that does not exist has no lines, and one that cannot be read is
+// Unreadable.
 SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request);
 
 }  // namespace kes::data

@@ -1,9 +1,9 @@
 #include "data/spread_series.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "data/file_bytes.h"
 #include "data/text_reader_common.h"
 
 namespace kes::data {
@@ -13,7 +13,6 @@ namespace {
 // A text file of this many records or more is refused, where the loader
 // would keep its last 399.
 constexpr int kMostRecords = 399;
-constexpr int kHeaderLines = 2;  // of "CSV" files
 constexpr int kOpenColumn = static_cast<int>(chart::Column::Open);
 
 // The spread's repairs of an mm/dd/yy record: a missing open is the close
@@ -33,7 +32,7 @@ bool FinishSecondRecord(const TextPriceFile& file, int n, std::string_view date_
   chart::PriceSeries& s = file.load.series;
   RepairSecondRecord(s, n);
   if (n >= kMostRecords) {
-    file.load.fault = LoadFault(LoadFaultKind::TooManyLines, std::string(file.request.FullName));
+    file.load.fault.emplace(LoadFaultKind::TooManyLines, std::string(file.request.FullName));
     return false;
   }
   s.column(file.fields.DateColumn())[n] = TextDate(date_text);
@@ -43,13 +42,13 @@ bool FinishSecondRecord(const TextPriceFile& file, int n, std::string_view date_
 
 // The whole file from its start, one comma-separated item per letter.
 void ReadCommaRecords(const TextPriceFile& file) {
-  ItemReader reader(file.text);
+  TextCursor cursor(file.bytes);
   chart::PriceSeries& s = file.load.series;
   std::string date_text;
   int n = 0;
-  while (!reader.OnlyBlanksLeft()) {
+  while (!cursor.OnlyBlanksLeft()) {
     ++n;
-    ReadItemRecord(reader, file.fields, true, s, n, date_text);
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut();
     if (!FinishSecondRecord(file, n, date_text)) return;
   }
   s.Count = static_cast<int16_t>(n);
@@ -60,21 +59,20 @@ void ReadCommaRecords(const TextPriceFile& file) {
 // separated lines store the prices only (columns up to Open), not volume and
 // interest.
 void ReadStandardDateRecords(const TextPriceFile& file) {
-  ItemReader reader(file.text);
+  TextCursor cursor(file.bytes);
   chart::PriceSeries& s = file.load.series;
-  std::vector<std::string> fields(std::max(1, file.fields.size()));
+  BlankFields fields(file.fields.size());
   int n = 0;
-  while (!reader.AtEnd()) {
-    const std::string line = reader.ReadLine();
-    if (line.find(',') != std::string::npos) return ReadCommaRecords(file);
-    SplitAtBlanks(line, fields);
-    if (fields[0].empty()) continue;  // an error line
+  while (const std::optional<std::string_view> line = cursor.ReadLine()) {
+    if (line->find(',') != std::string_view::npos) return ReadCommaRecords(file);
+    fields.Split(*line);
+    if (fields.first().empty()) continue;  // an error line
     ++n;
     for (int k = 0; k < file.fields.size(); ++k) {
       const int column = file.fields.columns()[k];
-      if (column <= kOpenColumn) s.column(column)[n] = static_cast<float>(Val(fields[k]));
+      if (column <= kOpenColumn) s.column(column)[n] = fields.Value(k);
     }
-    if (!FinishSecondRecord(file, n, fields[0])) return;
+    if (!FinishSecondRecord(file, n, fields.first())) return;
   }
   s.Count = static_cast<int16_t>(n);
 }
@@ -82,17 +80,21 @@ void ReadStandardDateRecords(const TextPriceFile& file) {
 // The loader's number-date reader without its symbol rules: a bar without
 // close and high repeats the close, high and low of the bar before.
 void ReadNumberDateRecords(const TextPriceFile& file) {
-  ItemReader reader(file.text);
+  TextCursor cursor(file.bytes);
   chart::PriceSeries& s = file.load.series;
   int n = 0;
-  while (!reader.OnlyBlanksLeft()) {
+  while (!cursor.OnlyBlanksLeft()) {
     ++n;
-    for (int column : file.fields.columns()) s.column(column)[n] = reader.ReadSingle();
+    for (int column : file.fields.columns()) {
+      const std::optional<std::string_view> number = cursor.ReadNumberItem();
+      if (!number) return file.RanOut();
+      s.column(column)[n] = static_cast<float>(Val(*number));
+    }
     if (s.Close[n] == 0 && s.High[n] == 0) {
       for (chart::Series* column : {&s.Close, &s.High, &s.Low}) (*column)[n] = (*column)[n - 1];
     }
     if (n >= kMostRecords) {
-      file.load.fault = LoadFault(LoadFaultKind::TooManyPoints, std::string(file.request.FullName));
+      file.load.fault.emplace(LoadFaultKind::TooManyPoints, std::string(file.request.FullName));
       return;
     }
     file.load.progress.Show(n);
@@ -100,40 +102,34 @@ void ReadNumberDateRecords(const TextPriceFile& file) {
   s.Count = static_cast<int16_t>(n);
 }
 
-void ReadByLayout(const TextPriceFile& file) {
-  const Settings& settings = file.request.settings;
+}  // namespace
+
+SeriesLoad ReadSecondTextFile(ByteSource& bytes, const TextPriceRequest& request) {
+  SeriesLoad load;
+  const Settings& settings = request.settings;
+  const TextPriceFile file{request, bytes, FieldMap(settings.FieldOrder), load};
   if (settings.DataExtension == "CSV") {
-    if (file.LineCount > kHeaderLines) ReadHeaderLineFile(file);
+    // Without a data record after the header lines there is nothing to read.
+    TextScan scan(bytes, HeaderLinesEnd(bytes));
+    if (scan.LineCount() > kHeaderLines) ReadHeaderLineFile(file, scan);
   } else if (settings.DateFormat == "S") {
     ReadStandardDateRecords(file);
   } else {
     ReadNumberDateRecords(file);
   }
-}
-
-}  // namespace
-
-SeriesLoad ReadSecondTextFile(std::string_view text, const TextPriceRequest& request) {
-  SeriesLoad load;
-  try {
-    ReadByLayout(TextPriceFile{request, text, CountLineEnds(text), FieldMap(request.settings.FieldOrder), load});
-  } catch (const Error& error) {
-    if (error.code() != ErrorCode::InputPastEndOfFile) throw;
-    load.fault = LoadFault(LoadFaultKind::RanOut, std::string(request.FullName));
-  }
   return load;
 }
 
 SeriesLoad LoadSecondTextFile(const platform::Files& files, const TextPriceRequest& request) {
-  std::string text;
   try {
-    text = files.ReadAll(request.FullName);
+    platform::MappedFile file = files.Open(request.FullName);
+    FileBytes bytes(file);
+    return ReadSecondTextFile(bytes, request);
   } catch (const Error& error) {
     SeriesLoad load;
     load.fault = UnreadableFile(error);
     return load;
   }
-  return ReadSecondTextFile(text, request);
 }
 
 }  // namespace kes::data

@@ -6,6 +6,7 @@
 #include "data/load_result.h"
 #include "data/price_loader.h"
 #include "platform/files.h"
+#include "shared/byte_source.h"
 
 namespace kes::data {
 
@@ -14,7 +15,7 @@ namespace kes::data {
 // spread's own variants of the standard-date and number-date readers, in
 // which every record counts and a file of 399 records or more is refused
 // (TooManyLines, TooManyPoints).
-SeriesLoad ReadSecondTextFile(std::string_view text, const TextPriceRequest& request);
+SeriesLoad ReadSecondTextFile(ByteSource& bytes, const TextPriceRequest& request);
 
 // The same for the file FullName of `files`; a missing file is Unreadable
 // (file not found) here.

@@ -1,7 +1,5 @@
 // The standard-date reader: records of a date text mm/dd/yy and numbers,
 // separated by blanks, or by commas when any line holds a comma.
-#include <algorithm>
-
 #include "data/text_reader_common.h"
 
 namespace kes::data {
@@ -19,47 +17,59 @@ void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) 
   file.load.progress.Show(n);
 }
 
-// The whole file from its start as comma-separated items, one per letter.
-void ReadCommaMode(const TextPriceFile& file) {
-  ItemReader reader(file.text);
+// The whole file as comma-separated items, one per letter. The records before
+// the first kept one are passed over unread unless a text item could end
+// elsewhere than its number item or the date text carries over from record
+// to record.
+void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
   chart::PriceSeries& s = file.load.series;
-  SlotRule slots(s, file.LineCount);
+  const int64_t records = scan.LineCount();
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes);
+  int64_t first = 1;
+  if (!scan.ItemsDependOnTheirKind() && !file.fields.DateTextCarriesOver()) {
+    first = slots.FirstKept();
+    if (!GoToRecord(scan, cursor, first, file.fields)) return file.RanOut();
+  }
   std::string date_text;
-  for (int i = 1; i <= file.LineCount; ++i) {
+  for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    ReadItemRecord(reader, file.fields, true, s, n, date_text);
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut();
     if (n > 0) FinishRecord(file, n, date_text);
+  }
+  s.Count = slots.Count();
+}
+
+// Lines split at blanks; the lines before the first kept one are not read.
+void ReadBlankMode(const TextPriceFile& file, TextScan& scan) {
+  chart::PriceSeries& s = file.load.series;
+  const int64_t records = scan.LineCount();
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes, scan.LineOffset(slots.FirstKept()));
+  BlankFields fields(file.fields.size());
+  for (int64_t i = slots.FirstKept(); i <= records; ++i) {
+    const int n = slots.SlotOf(i);
+    fields.Split(cursor.ReadLine().value_or(std::string_view()));
+    if (fields.first().empty()) {
+      slots.Drop(i);  // an error line
+      continue;
+    }
+    for (int k = 0; k < file.fields.size(); ++k) s.column(file.fields.columns()[k])[n] = fields.Value(k);
+    FinishRecord(file, n, fields.first());
   }
   s.Count = slots.Count();
 }
 
 }  // namespace
 
-void ReadStandardDateFile(const TextPriceFile& file) {
+// A line with a comma anywhere in the file makes the whole file comma-separated.
+void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan) {
   if (file.request.FileName.find('.') == std::string_view::npos) {
-    file.load.fault = LoadFault(LoadFaultKind::NameWithoutDot, std::string(file.request.FullName));
+    file.load.fault.emplace(LoadFaultKind::NameWithoutDot, std::string(file.request.FullName));
     return;
   }
-  ItemReader reader(file.text);
-  chart::PriceSeries& s = file.load.series;
-  SlotRule slots(s, file.LineCount);
-  std::vector<std::string> fields(std::max(1, file.fields.size()));
-  for (int i = 1; i <= file.LineCount; ++i) {
-    const int n = slots.SlotOf(i);
-    const std::string line = reader.ReadLine();
-    if (line.find(',') != std::string::npos) return ReadCommaMode(file);
-    if (n == 0) continue;
-    SplitAtBlanks(line, fields);
-    if (fields[0].empty()) {
-      slots.Drop(i);  // an error line
-      continue;
-    }
-    for (int k = 0; k < file.fields.size(); ++k) {
-      s.column(file.fields.columns()[k])[n] = static_cast<float>(Val(fields[k]));
-    }
-    FinishRecord(file, n, fields[0]);
-  }
-  s.Count = slots.Count();
+  if (scan.AnyComma()) return ReadCommaMode(file, scan);
+  ReadBlankMode(file, scan);
 }
 
 }  // namespace kes::data
