@@ -2,9 +2,11 @@
 // and where the program goes on, as the error handler does for numbered
 // errors.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "chart/price_load.h"
+#include "chart/steps.h"
 #include "platform/control.h"
 #include "shared/errors.h"
 
@@ -43,14 +45,18 @@ void ShowSymbolNotInMaster(platform::Console& console) {
   WaitThenClear(console);
 }
 
-// A file the reader found damaged: its name, then why it cannot be used.
-void ShowUnusableFile(platform::Console& console, const LoadFault& fault) {
+// A file that cannot serve as a price file: its name, then why. A damaged
+// binary file's message is written over what the load left outside its
+// strip; the others clear the whole screen first.
+void ShowUnusableFile(platform::Console& console, const std::string& file, const std::string& reason,
+                      bool whole_screen = true) {
   platform::Graphics& g = console.graphics();
+  if (whole_screen) g.ResetViewport();
   ClearText(g);
   g.Locate(10, 1);
-  g.Print("PROBLEM - The file " + fault.file + " can not be used");
+  g.Print("PROBLEM - The file " + file + " can not be used");
   g.NewLine();
-  g.Print(fault.reason);
+  g.Print(reason);
   g.NewLine();
   AskToCheckTheEntries(g);
   WaitThenClear(console);
@@ -97,9 +103,31 @@ void RefuseTooManyLines(platform::Console& console) {
   platform::EndProgram();
 }
 
+// Where the program goes on after a file it names as unusable: the symbol
+// prompt, which in the spread is left to the chart program's flow.
+LoadOutcome AfterUnusableFile(LoadRole role) {
+  return role == LoadRole::Chart ? LoadOutcome::Failed : LoadOutcome::NewSymbol;
+}
+
+// A file the file services could not read: permission to read it denied,
+// or, in the spread, the second file missing, are named here; the other
+// failures go to the chart program's handler.
+LoadOutcome ShowUnreadableFile(const LoadEnvironment& env, const LoadState& state, const LoadFault& fault,
+                               LoadRole role) {
+  if (fault.error == ErrorCode::PermissionDenied) {
+    ShowUnusableFile(env.console, fault.file, "It can not be opened for reading.");
+    return AfterUnusableFile(role);
+  }
+  const bool missing = fault.error == ErrorCode::FileNotFound || fault.error == ErrorCode::BadFileName;
+  if (!missing || role == LoadRole::Chart) Raise(fault.error, fault.file);
+  ShowFileNotFound(env.console, state.FileName);
+  return LoadOutcome::NewSymbol;
+}
+
 }  // namespace
 
-LoadOutcome ShowLoadFault(const LoadEnvironment& env, const LoadFault& fault) {
+LoadOutcome ShowLoadFault(const LoadEnvironment& env, const LoadState& state, const LoadFault& fault,
+                          LoadRole role) {
   platform::Console& console = env.console;
   platform::Graphics& g = console.graphics();
   switch (fault.kind) {
@@ -109,16 +137,18 @@ LoadOutcome ShowLoadFault(const LoadEnvironment& env, const LoadFault& fault) {
       g.Print("error- invalid filename");
       platform::SwitchProgram(platform::ProgramId::Menu);
     case LoadFaultKind::Unreadable:
-      Raise(fault.error, fault.file);
-    case LoadFaultKind::RanOut:
-      Raise(ErrorCode::InputPastEndOfFile, fault.file);
+      return ShowUnreadableFile(env, state, fault, role);
+    case LoadFaultKind::TooFewFields:
+    case LoadFaultKind::EndsEarly:
+      ShowUnusableFile(console, fault.file, fault.reason);
+      return AfterUnusableFile(role);
     case LoadFaultKind::TooManyLines:
       RefuseTooManyLines(console);
       break;
     case LoadFaultKind::TooManyPoints:
       EndOnTooManyPoints(g);
     case LoadFaultKind::Damaged:
-      ShowUnusableFile(console, fault);
+      ShowUnusableFile(console, fault.file, fault.reason, false);
       break;
     case LoadFaultKind::NotInIndex:
       ShowSymbolNotInMaster(console);

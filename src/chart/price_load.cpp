@@ -55,10 +55,10 @@ void ShowProgress(const LoadEnvironment& env, const data::LoadProgress& progress
 }
 
 // The series and the progress display as the reader left them, then its fault.
-LoadOutcome TakeSeries(const LoadEnvironment& env, LoadState& state, data::SeriesLoad& load) {
+LoadOutcome TakeSeries(const LoadEnvironment& env, LoadState& state, data::SeriesLoad& load, LoadRole role) {
   state.series = load.series;
   ShowProgress(env, load.progress, state.series);
-  return load.fault ? ShowLoadFault(env, *load.fault) : LoadOutcome::Loaded;
+  return load.fault ? ShowLoadFault(env, state, *load.fault, role) : LoadOutcome::Loaded;
 }
 
 // The entry a MetaStock lookup found, at the current text position, then a key.
@@ -80,12 +80,12 @@ void ShowFoundEntry(platform::Console& console, const data::FoundEntry& entry) {
   console.input().WaitKey();
 }
 
-LoadOutcome LoadMetaStock(const LoadEnvironment& env, LoadState& state) {
+LoadOutcome LoadMetaStock(const LoadEnvironment& env, LoadState& state, LoadRole role) {
   data::MetaStockLoad read =
       data::ReadMetaStock(state.FileName, env.settings.DataPath, data::DiskFiles(env.console.files()));
   if (read.IssueName) state.IssueName = *read.IssueName;
   if (read.looked_up) ShowFoundEntry(env.console, *read.looked_up);
-  return TakeSeries(env, state, read.load);
+  return TakeSeries(env, state, read.load, role);
 }
 
 bool AnswerIsYes(platform::Console& console) {
@@ -111,7 +111,7 @@ void AskForAnotherDirectory(platform::Graphics& g, const std::string& symbol, co
 
 // The CSI index step: the directory of DataDir first, then those of the list
 // "qpath" as long as the user asks for them; DataDir follows the walk.
-LoadOutcome LoadCsi(const LoadEnvironment& env, LoadState& state) {
+LoadOutcome LoadCsi(const LoadEnvironment& env, LoadState& state, LoadRole role) {
   platform::Graphics& g = env.console.graphics();
   const data::FileSource files = data::DiskFiles(env.console.files());
   const std::string symbol = state.FileName.substr(0, state.FileName.find('.'));
@@ -119,17 +119,17 @@ LoadOutcome LoadCsi(const LoadEnvironment& env, LoadState& state) {
   int position = 0;
   for (;;) {
     const data::CsiIndexResult index = data::LookInCsiIndex(files, directory, state.FileName);
-    if (index.fault) return ShowLoadFault(env, *index.fault);
+    if (index.fault) return ShowLoadFault(env, state, *index.fault, role);
     switch (index.outcome) {
       case data::CsiIndexOutcome::Found: {
         state.FileName = index.entry.key + state.FileName.substr(state.FileName.find('.'));
         data::SeriesLoad load = data::ReadCsiData(files, directory, index.entry);
-        return TakeSeries(env, state, load);
+        return TakeSeries(env, state, load, role);
       }
       case data::CsiIndexOutcome::EndOfList:
-        return ShowLoadFault(env, LoadFault(LoadFaultKind::EndOfIndex, directory));
+        return ShowLoadFault(env, state, LoadFault(LoadFaultKind::EndOfIndex, directory), role);
       case data::CsiIndexOutcome::Refused:
-        return ShowLoadFault(env, LoadFault(LoadFaultKind::Unserved, directory));
+        return ShowLoadFault(env, state, LoadFault(LoadFaultKind::Unserved, directory), role);
       case data::CsiIndexOutcome::NotHere:
         break;
     }
@@ -140,10 +140,10 @@ LoadOutcome LoadCsi(const LoadEnvironment& env, LoadState& state) {
     if (AnswerIsYes(env.console)) {
       g.ClearScreen();
       data::ListedDirectory listed = data::NextListedDirectory(files, env.settings.DailyPath, directory, position);
-      if (listed.fault) return ShowLoadFault(env, *listed.fault);
+      if (listed.fault) return ShowLoadFault(env, state, *listed.fault, role);
       next = std::move(listed.directory);
     }
-    if (!next) return ShowLoadFault(env, LoadFault(LoadFaultKind::NotInIndex, directory));
+    if (!next) return ShowLoadFault(env, state, LoadFault(LoadFaultKind::NotInIndex, directory), role);
     directory = *next;
     state.DataDir = directory + "\\";
   }
@@ -153,14 +153,14 @@ LoadOutcome LoadTextFile(const LoadEnvironment& env, LoadState& state, LoadRole 
   const data::TextPriceRequest request{state.FileName, state.FullName, env.settings};
   data::SeriesLoad load = role == LoadRole::Chart ? data::LoadTextPriceFile(env.console.files(), request)
                                                   : data::LoadSecondTextFile(env.console.files(), request);
-  return TakeSeries(env, state, load);
+  return TakeSeries(env, state, load, role);
 }
 
 }  // namespace
 
 LoadOutcome ReadSymbol(const LoadEnvironment& env, LoadState& state, LoadRole role) {
-  if (env.settings.DataExtension == "DOP") return LoadMetaStock(env, state);
-  if (env.settings.DataExtension == "DTA") return LoadCsi(env, state);
+  if (env.settings.DataExtension == "DOP") return LoadMetaStock(env, state, role);
+  if (env.settings.DataExtension == "DTA") return LoadCsi(env, state, role);
   return LoadTextFile(env, state, role);
 }
 

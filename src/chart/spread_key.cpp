@@ -22,7 +22,8 @@ std::string WithoutTrailingBlanks(std::string text) {
 }  // namespace
 
 // A failure inside the spread goes on to the error handler without the
-// saved screen, which nothing would restore any more.
+// saved screen, which nothing would restore any more; so does the way to the
+// symbol prompt.
 std::optional<Step> SpreadKey(Chart& chart, platform::Key) {
   platform::ScreenPatch& patch = chart.console.patch();
   const int16_t kept = chart.quality.NoVolumeData;
@@ -42,13 +43,14 @@ std::optional<Step> SpreadKey(Chart& chart, platform::Key) {
     return std::nullopt;
   }
   patch.Forget();
-  return Step::Path;
+  return outcome == SpreadOutcome::NewSymbol ? Step::SymbolPrompt : Step::Path;
 }
 
 SpreadOutcome ShowSpread(const Chart& chart) {
   const std::optional<std::string> entry = data::AskForSecondSymbol(chart);
   if (!entry) return SpreadOutcome::Aborted;
   const SecondSymbol second = LoadSecondSymbol(chart, *entry);
+  if (second.outcome == LoadOutcome::NewSymbol) return SpreadOutcome::NewSymbol;
   if (second.loaded) data::ShowSpreadScreen(chart, *entry, second.series, second.name);
   data::ClearSpreadScreen(chart.console.graphics());
   return SpreadOutcome::Finished;
@@ -71,7 +73,7 @@ SecondSymbol LoadSecondSymbol(const Chart& chart, std::string_view entry) {
   const std::string full_name = data_dir + file_name;
   std::string issue_name;
   LoadState state{second.series, file_name, full_name, data_dir, issue_name};
-  const LoadOutcome outcome = ReadSymbol(LoadEnvironment{console, settings, bottom}, state, LoadRole::Spread);
+  second.outcome = ReadSymbol(LoadEnvironment{console, settings, bottom}, state, LoadRole::Spread);
   if (settings.DataExtension == "DOP") {
     second.name = WithoutTrailingBlanks(issue_name);
   } else if (settings.DataExtension == "DTA") {
@@ -79,7 +81,7 @@ SecondSymbol LoadSecondSymbol(const Chart& chart, std::string_view entry) {
   } else {
     second.name = entry;
   }
-  second.loaded = outcome == LoadOutcome::Loaded && second.series.Count > 0;
+  second.loaded = second.outcome == LoadOutcome::Loaded && second.series.Count > 0;
   return second;
 }
 

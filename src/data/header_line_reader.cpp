@@ -12,16 +12,19 @@ void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan) {
   file.load.progress.row = ProgressRow::Row14;  // higher up than the other readers'
   const int64_t records = scan.LineCount() - kHeaderLines;
   SlotRule slots(s, records);
-  TextCursor cursor(file.bytes, HeaderLinesEnd(file.bytes));
+  const uint64_t records_from = HeaderLinesEnd(file.bytes);
+  TextCursor cursor(file.bytes, records_from);
   int64_t first = 1;
   if (!scan.ItemsDependOnTheirKind()) {
     first = slots.FirstKept();
-    if (!GoToRecord(scan, cursor, first, file.fields)) return file.RanOut();
+    if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
+      return file.RanOut(records_from, *ended);
+    }
   }
   std::string date_text;
   for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    if (!ReadItemRecord(cursor, file.fields, false, s, n, date_text)) return file.RanOut();
+    if (!ReadItemRecord(cursor, file.fields, false, s, n, date_text)) return file.RanOut(records_from, i);
     if (n == 0) continue;
     s.column(file.fields.DateColumn())[n] = TextDate(date_text);
     ZeroInterest(s, n);

@@ -18,7 +18,8 @@ enum class LoadFaultKind {
   NoPriceLines,    // a text price file that is missing, empty or of fewer than 2 lines
   NameWithoutDot,  // a standard-date file name without "."
   Unreadable,      // a file could not be read; `error` holds the file services' number
-  RanOut,          // the items of a text file ended before its last record
+  TooFewFields,    // a text file's items ended early, and a line holds fewer fields than the order asks for
+  EndsEarly,       // a text file's items ended inside a record, each line holding fields enough
   TooManyLines,    // the spread's standard-date file holds 399 records or more
   TooManyPoints,   // the spread's number-date file holds 399 records or more
   Damaged,         // a binary file contradicts its own format; `reason` says how

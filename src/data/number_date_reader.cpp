@@ -160,12 +160,14 @@ void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan) {
   const int64_t records = scan.LineCount();
   SlotRule slots(s, records);
   TextCursor cursor(file.bytes);
-  if (!GoToRecord(scan, cursor, slots.FirstKept(), file.fields)) return file.RanOut();
+  if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, slots.FirstKept(), file.fields)) {
+    return file.RanOut(0, *ended);
+  }
   for (int64_t i = slots.FirstKept(); i <= records; ++i) {
     const int n = slots.SlotOf(i);
     for (int column : file.fields.columns()) {
       const std::optional<std::string_view> number = cursor.ReadNumberItem();
-      if (!number) return file.RanOut();
+      if (!number) return file.RanOut(0, i);
       s.column(column)[n] = static_cast<float>(Val(*number));
     }
     if (ApplySymbolRule(symbol, s, n)) {

@@ -48,7 +48,7 @@ void ReadCommaRecords(const TextPriceFile& file) {
   int n = 0;
   while (!cursor.OnlyBlanksLeft()) {
     ++n;
-    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut();
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(0, n);
     if (!FinishSecondRecord(file, n, date_text)) return;
   }
   s.Count = static_cast<int16_t>(n);
@@ -87,7 +87,7 @@ void ReadNumberDateRecords(const TextPriceFile& file) {
     ++n;
     for (int column : file.fields.columns()) {
       const std::optional<std::string_view> number = cursor.ReadNumberItem();
-      if (!number) return file.RanOut();
+      if (!number) return file.RanOut(0, n);
       s.column(column)[n] = static_cast<float>(Val(*number));
     }
     if (s.Close[n] == 0 && s.High[n] == 0) {

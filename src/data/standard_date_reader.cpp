@@ -29,12 +29,14 @@ void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
   int64_t first = 1;
   if (!scan.ItemsDependOnTheirKind() && !file.fields.DateTextCarriesOver()) {
     first = slots.FirstKept();
-    if (!GoToRecord(scan, cursor, first, file.fields)) return file.RanOut();
+    if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
+      return file.RanOut(0, *ended);
+    }
   }
   std::string date_text;
   for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut();
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(0, i);
     if (n > 0) FinishRecord(file, n, date_text);
   }
   s.Count = slots.Count();

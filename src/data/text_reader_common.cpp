@@ -44,7 +44,40 @@ bool FieldMap::DateTextCarriesOver() const {
   return time_second_ && std::find(columns_.begin(), columns_.end(), kDateColumn) == columns_.end();
 }
 
-void TextPriceFile::RanOut() const { load.fault.emplace(LoadFaultKind::RanOut, std::string(request.FullName)); }
+namespace {
+
+// How many number items a line holds; none when it holds only blanks and
+// NUL bytes, as a file padded at its end does.
+int FieldsOf(std::string_view line) {
+  if (line.find_first_not_of(std::string_view(" \t\0", 3)) == std::string_view::npos) return 0;
+  MemoryBytes bytes(line);
+  TextCursor cursor(bytes);
+  int fields = 0;
+  while (cursor.ReadNumberItem()) ++fields;
+  return fields;
+}
+
+}  // namespace
+
+void TextPriceFile::RanOut(uint64_t records_from, int64_t record) const {
+  TextCursor lines(bytes);
+  int64_t number = 1;
+  for (; lines.offset() < records_from && lines.ReadLine(); ++number) {
+  }
+  const int wanted = fields.size();
+  for (; const std::optional<std::string_view> line = lines.ReadLine(); ++number) {
+    const int held = FieldsOf(*line);
+    if (held > 0 && held < wanted) {
+      load.fault.emplace(LoadFaultKind::TooFewFields, std::string(request.FullName),
+                         "Line " + std::to_string(number) + " holds " + std::to_string(held) + " of the " +
+                             std::to_string(wanted) + " fields of the field order " + request.settings.FieldOrder +
+                             ".");
+      return;
+    }
+  }
+  load.fault.emplace(LoadFaultKind::EndsEarly, std::string(request.FullName),
+                     "It ends inside record " + std::to_string(record) + ".");
+}
 
 SlotRule::SlotRule(chart::PriceSeries& series, int64_t records)
     : series_(series), records_(records), first_kept_(std::max<int64_t>(1, records - (kKeptRecords - 1))) {}
@@ -62,12 +95,12 @@ int16_t SlotRule::Count() const {
   return static_cast<int16_t>(records_ - first_kept_ + 1 - (last_dropped_ ? 1 : 0));
 }
 
-bool GoToRecord(TextScan& scan, TextCursor& cursor, int64_t record, const FieldMap& fields) {
+std::optional<int64_t> GoToRecord(TextScan& scan, TextCursor& cursor, int64_t record, const FieldMap& fields) {
   const int64_t item = (record - 1) * fields.size();
-  if (item == 0) return true;
-  if (item >= scan.Items()) return false;
+  if (item == 0) return std::nullopt;
+  if (item >= scan.Items()) return scan.Items() / fields.size() + 1;
   cursor.MoveTo(scan.ItemOffset(item));
-  return true;
+  return std::nullopt;
 }
 
 float PreviousClose(const chart::PriceSeries& s, int n) { return n == 1 ? s.Close[1] : s.Close[n - 1]; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,10 @@ struct TextPriceFile {
   FieldMap fields;
   SeriesLoad& load;
 
-  // The items ended before the last record.
-  void RanOut() const;
+  // The items ended inside record `record` (from 1) of the records that
+  // begin at offset `records_from`: too few fields, if a line there holds
+  // some but fewer than the field order asks for, else the file ends early.
+  void RanOut(uint64_t records_from, int64_t record) const;
 };
 
 // Record i (from 1) of `records` goes to slot i - FirstKept + 1, so that only
@@ -78,9 +81,9 @@ class SlotRule {
 };
 
 // Puts the cursor on the first item of record `record` of `fields.size()`
-// items each, counted from the scan's first item; false when the items end
-// before it.
-bool GoToRecord(TextScan& scan, TextCursor& cursor, int64_t record, const FieldMap& fields);
+// items each, counted from the scan's first item; when the items end before
+// it, the record they end inside.
+std::optional<int64_t> GoToRecord(TextScan& scan, TextCursor& cursor, int64_t record, const FieldMap& fields);
 
 // The repair rules, each on slot n.
 // An open of 0 becomes the close before, limited to the bar's range; on slot 1

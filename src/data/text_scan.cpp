@@ -212,6 +212,8 @@ void VisitBlocks(ScanKernel kernel, const char* p, std::size_t n, TextScan::Stat
   VisitPortable<kCountItems>(p, n, s, f, visit);
 }
 
+bool IsFiller(char c) { return c == ' ' || c == '\t' || c == '\0'; }
+
 }  // namespace
 
 ScanKernel BestScanKernel() {
@@ -232,6 +234,7 @@ TextScan::TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel)
   // A text that ends in blanks after a separator: a text item could still be
   // read there, where a number item finds the end.
   if (state_.blank != 0 && state_.after_item == 0) kind_matters_ = true;
+  unended_line_ = FindUnendedLine();
 }
 
 void TextScan::Scan(uint64_t from, uint64_t to, bool count_items) {
@@ -257,6 +260,22 @@ void TextScan::Scan(uint64_t from, uint64_t to, bool count_items) {
   }
   any_comma_ = findings.commas;
   kind_matters_ = findings.kind_matters;
+}
+
+// From the end of the text back to its last line end: a byte there that is
+// neither a blank nor a NUL makes a last line of its own.
+bool TextScan::FindUnendedLine() {
+  constexpr std::size_t kStep = 64 * 1024;
+  for (uint64_t stop = end_; stop > 0;) {
+    const uint64_t start = stop > kStep ? stop - kStep : 0;
+    const std::string_view part = bytes_.Bytes(start, static_cast<std::size_t>(stop - start));
+    for (std::size_t i = part.size(); i-- > 0;) {
+      if (part[i] == '\r' || part[i] == '\n') return false;
+      if (!IsFiller(part[i])) return true;
+    }
+    stop = start;
+  }
+  return false;
 }
 
 TextScan::Checkpoint TextScan::Before(int64_t State::*count, int64_t k) const {

@@ -44,8 +44,10 @@ class TextScan {
 
   // Where the text ends: the first Ctrl+Z, else the end of the bytes.
   uint64_t end() const { return end_; }
-  // The lines: CR LF, LF alone and CR alone each end one.
-  int64_t LineCount() const { return state_.line_ends; }
+  // The lines: CR LF, LF alone and CR alone each end one, and a last line
+  // without a line end counts when it holds anything but blanks and NUL
+  // bytes (a file padded at its end has no line there).
+  int64_t LineCount() const { return state_.line_ends + (unended_line_ ? 1 : 0); }
   bool AnyComma() const { return any_comma_; }
   int64_t Items() const { return state_.items; }
   // Whether the items from items_from on could be other items when read as
@@ -67,6 +69,7 @@ class TextScan {
   static constexpr std::size_t kLatest = 16;
 
   void Scan(uint64_t from, uint64_t to, bool count_items);
+  bool FindUnendedLine();
   Checkpoint Before(int64_t State::*count, int64_t k) const;
   uint64_t Find(int64_t State::*count, int64_t k);
 
@@ -77,6 +80,7 @@ class TextScan {
   State state_;
   bool any_comma_ = false;
   bool kind_matters_ = false;
+  bool unended_line_ = false;
   Checkpoint first_;
   std::array<Checkpoint, kLatest> latest_{};
   std::size_t windows_ = 0;

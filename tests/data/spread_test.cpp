@@ -464,14 +464,18 @@ TEST(SpreadSeries, TheCommaModeStoresVolumeAndInterest) {
   EXPECT_EQ(second.series.OpenInterest[2], 8);
 }
 
-TEST(SpreadSeries, AMissingTextFileGoesToTheErrorHandler) {
+// The file-not-found message of the chart program's handler, with the name
+// of the file typed, not the chart's; the symbol prompt follows it.
+TEST(SpreadSeries, AMissingTextFileIsNamedAsTyped) {
   SpreadRun s("IBM.DC");
-  try {
-    LoadSecondSymbol(s.chart, "GM");
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-  }
+  s.run.Type("x");
+  const SecondSymbol second = LoadSecondSymbol(s.chart, "gm");
+  EXPECT_EQ(second.outcome, chart::LoadOutcome::NewSymbol);
+  EXPECT_FALSE(second.loaded);
+  EXPECT_EQ(s.run.backend.remaining(), 0u);  // the key was waited for
+  bool named = false;
+  for (int row = 1; row <= 43; ++row) named = named || RowHas(s.run, row, "No Such filename-  GM.DC Try Again");
+  EXPECT_TRUE(named);
 }
 
 // The MetaStock reader looks in the chart's data directory, not in DataPath,

@@ -20,18 +20,24 @@ const ScanKernel kKernels[] = {ScanKernel::Portable, BestScanKernel()};
 
 std::string KernelName(ScanKernel kernel) { return kernel == ScanKernel::Portable ? "portable" : "best"; }
 
-TEST(TextScan, CountsEveryLineEndStyleOnce) {
+// A last line without a line end is a line of its own, unless it holds
+// nothing but blanks and NUL bytes (the padding at the end of some files).
+TEST(TextScan, CountsEveryLineEndStyleOnceAndALastLineWithout) {
+  using namespace std::string_view_literals;
   const struct {
-    const char* text;
+    std::string_view text;
     int64_t lines;
   } cases[] = {
-      {"", 0}, {"a\r\nb\r\n", 2}, {"a\nb\n", 2}, {"a\rb\r", 2}, {"a\r\n\r\nb", 2}, {"a\n\rb", 2}, {"no end", 0},
-      {"a\r\n\x1a" "b\r\n", 1},
+      {""sv, 0},          {"a\r\nb\r\n"sv, 2},   {"a\nb\n"sv, 2},        {"a\rb\r"sv, 2},
+      {"a\r\n\r\nb"sv, 3}, {"a\n\rb"sv, 3},       {"no end"sv, 1},       {"a\r\n\x1a" "b\r\n"sv, 1},
+      {"a\r\nb\x1a"sv, 2},  {"a\r\n \t "sv, 1},   {"a\r\n\0\0"sv, 1},    {"a\r\n \0x"sv, 2},
+      {" "sv, 0},
   };
   for (const ScanKernel kernel : kKernels) {
     for (const auto& c : cases) {
       MemoryBytes bytes(c.text);
-      EXPECT_EQ(TextScan(bytes, 0, kernel).LineCount(), c.lines) << KernelName(kernel) << " \"" << c.text << "\"";
+      EXPECT_EQ(TextScan(bytes, 0, kernel).LineCount(), c.lines)
+          << KernelName(kernel) << " " << ::testing::PrintToString(std::string(c.text));
     }
   }
 }
