@@ -47,22 +47,22 @@ void Load(benchmark::State& state, const std::string& text, const kes::Settings&
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
+kes::Settings SettingsOf(const char* extension, const char* date_format, const char* field_order) {
+  kes::Settings settings;
+  settings.DataExtension = extension;
+  settings.DateFormat = date_format;
+  settings.FieldOrder = field_order;
+  return settings;
+}
+
 void NumberDateFile(benchmark::State& state) {
   static const std::string text = Lines(true);
-  kes::Settings settings;
-  settings.DataExtension = "DC";
-  settings.DateFormat = "I";
-  settings.FieldOrder = "DCHLOVI";
-  Load(state, text, settings, "BENCH.DC");
+  Load(state, text, SettingsOf("DC", "I", "DCHLOVI"), "BENCH.DC");
 }
 
 void StandardDateCommaFile(benchmark::State& state) {
   static const std::string text = Lines(false);
-  kes::Settings settings;
-  settings.DataExtension = "PRN";
-  settings.DateFormat = "S";
-  settings.FieldOrder = "DOHLCVI";
-  Load(state, text, settings, "BENCH.PRN");
+  Load(state, text, SettingsOf("PRN", "S", "DOHLCVI"), "BENCH.PRN");
 }
 
 BENCHMARK(NumberDateFile)->Unit(benchmark::kMillisecond);

@@ -39,7 +39,9 @@ void ShowProgress(const LoadEnvironment& env, const data::LoadProgress& progress
   std::size_t reach = 0;
   for (std::size_t i = slots.size(); i-- > 0;) {
     std::string date = PrintedNumber(series.Date[slots[i]]);
-    if (date.size() > reach) reach = date.size(), dates[i] = std::move(date);
+    if (date.size() <= reach) continue;
+    reach = date.size();
+    dates[i] = std::move(date);
   }
   platform::Graphics& g = env.console.graphics();
   const int row = ProgressRowNumber(env, progress.row);

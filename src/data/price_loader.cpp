@@ -32,19 +32,24 @@ SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request)
   return load;
 }
 
-SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request) {
+SeriesLoad ReadTextFile(const platform::Files& files, const TextPriceRequest& request, TextReader read) {
   try {
     platform::MappedFile file = files.Open(request.FullName);
     FileBytes bytes(file);
-    return ReadTextPriceFile(bytes, request);
+    return read(bytes, request);
   } catch (const Error& error) {
-    if (error.code() == ErrorCode::FileNotFound) {
-      return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
-    }
     SeriesLoad load;
     load.fault = UnreadableFile(error);
     return load;
   }
+}
+
+SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request) {
+  SeriesLoad load = ReadTextFile(files, request, ReadTextPriceFile);
+  if (load.fault && load.fault->kind == LoadFaultKind::Unreadable && load.fault->error == ErrorCode::FileNotFound) {
+    return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
+  }
+  return load;
 }
 
 }  // namespace kes::data

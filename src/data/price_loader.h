@@ -25,9 +25,14 @@ struct TextPriceRequest {
 // items that end before the last record.
 SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request);
 
-// The same for the file FullName of `files`, read a window at a time; a file
-// that does not exist has no lines, and one that cannot be read is
-// Unreadable.
+using TextReader = SeriesLoad (*)(ByteSource& bytes, const TextPriceRequest& request);
+
+// The file FullName of `files` through `read`, a window at a time; a file
+// that cannot be read is Unreadable.
+SeriesLoad ReadTextFile(const platform::Files& files, const TextPriceRequest& request, TextReader read);
+
+// ReadTextPriceFile over the file FullName of `files`; a file that does not
+// exist has no lines.
 SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request);
 
 }  // namespace kes::data

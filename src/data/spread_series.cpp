@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "data/file_bytes.h"
 #include "data/text_reader_common.h"
 
 namespace kes::data {
@@ -121,15 +120,7 @@ SeriesLoad ReadSecondTextFile(ByteSource& bytes, const TextPriceRequest& request
 }
 
 SeriesLoad LoadSecondTextFile(const platform::Files& files, const TextPriceRequest& request) {
-  try {
-    platform::MappedFile file = files.Open(request.FullName);
-    FileBytes bytes(file);
-    return ReadSecondTextFile(bytes, request);
-  } catch (const Error& error) {
-    SeriesLoad load;
-    load.fault = UnreadableFile(error);
-    return load;
-  }
+  return ReadTextFile(files, request, ReadSecondTextFile);
 }
 
 }  // namespace kes::data

@@ -14,17 +14,10 @@
 #include "fixture_writers.h"
 #include "shared/errors.h"
 #include "shared/settings.h"
+#include "text_price_load.h"
 
 namespace kes::data {
 namespace {
-
-Settings TextSettings(std::string extension, std::string date_format, std::string field_order) {
-  Settings settings;
-  settings.DataExtension = std::move(extension);
-  settings.DateFormat = std::move(date_format);
-  settings.FieldOrder = std::move(field_order);
-  return settings;
-}
 
 struct TextFaultCase {
   const char* what;
