@@ -22,7 +22,7 @@ struct TextPriceRequest {
 // extension "CSV", the standard-date reader for DateFormat "S", else the
 // number-date reader. Only the last 399 records are kept. Fewer than 2 lines
 // is a fault (NoPriceLines), as are a standard-date name without "." and
-// items that end before the last record.
+// items that end inside a record (TooFewFields, EndsEarly).
 SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request);
 
 using TextReader = SeriesLoad (*)(ByteSource& bytes, const TextPriceRequest& request);
