@@ -14,8 +14,6 @@ namespace kes::data {
 namespace {
 
 constexpr char kEndOfText = 26;  // Ctrl+Z
-// How much of the file the scan asks for at a time: what it keeps in memory.
-constexpr std::size_t kScanWindow = 2 * 1024 * 1024;
 constexpr std::size_t kBlock = 64;
 constexpr uint64_t kWholeBlock = ~uint64_t{0};
 
@@ -224,8 +222,12 @@ ScanKernel BestScanKernel() {
   return ScanKernel::Portable;
 }
 
-TextScan::TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel)
-    : bytes_(bytes), kernel_(kernel), items_from_(std::min(items_from, bytes.size())), end_(bytes.size()) {
+TextScan::TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel, std::size_t window)
+    : bytes_(bytes),
+      kernel_(kernel),
+      window_(std::max(window, kBlock)),
+      items_from_(std::min(items_from, bytes.size())),
+      end_(bytes.size()) {
   Scan(0, items_from_, false);
   // The items are counted as if the text began at items_from.
   state_.item = state_.blank = state_.after_item = 0;
@@ -241,7 +243,7 @@ void TextScan::Scan(uint64_t from, uint64_t to, bool count_items) {
   Findings findings{any_comma_, kind_matters_};
   for (uint64_t at = from; at < to;) {
     if (count_items) latest_[windows_++ % kLatest] = Checkpoint{at, state_};
-    const std::string_view window = bytes_.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(kScanWindow, to - at)));
+    const std::string_view window = bytes_.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(window_, to - at)));
     if (window.empty()) break;
     bool ended = false;
     auto visit = [&](std::size_t offset, const BlockBits& b, const State&) {
@@ -295,7 +297,7 @@ uint64_t TextScan::Find(int64_t State::*count, int64_t k) {
   State state = from.state;
   Findings findings;
   for (uint64_t at = from.offset; at < end_;) {
-    const std::string_view window = bytes_.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(kScanWindow, end_ - at)));
+    const std::string_view window = bytes_.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(window_, end_ - at)));
     if (window.empty()) break;
     std::optional<uint64_t> found;
     auto visit = [&](std::size_t offset, const BlockBits& b, const State& after) {

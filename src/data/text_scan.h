@@ -37,10 +37,14 @@ class TextScan {
     uint64_t cr = 0;          // 1: the byte before is a carriage return
   };
 
+  // How much of the file the scan asks for at a time: what it keeps in memory.
+  static constexpr std::size_t kWindow = 2 * 1024 * 1024;
+
   // Scans `bytes` to its end or to its first Ctrl+Z (the DOS end-of-text
-  // byte, which ends the text), counting items from `items_from` on as if
-  // the text began there.
-  TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel = BestScanKernel());
+  // byte, which ends the text), a window of `window` bytes at a time,
+  // counting items from `items_from` on as if the text began there.
+  TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel = BestScanKernel(),
+           std::size_t window = kWindow);
 
   // Where the text ends: the first Ctrl+Z, else the end of the bytes.
   uint64_t end() const { return end_; }
@@ -75,6 +79,7 @@ class TextScan {
 
   ByteSource& bytes_;
   ScanKernel kernel_;
+  std::size_t window_;
   uint64_t items_from_;
   uint64_t end_;
   State state_;

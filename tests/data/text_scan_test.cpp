@@ -84,10 +84,11 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
   return text;
 }
 
-void ExpectScanAsReadOneByOne(std::string_view text, uint64_t items_from, ScanKernel kernel) {
-  SCOPED_TRACE(KernelName(kernel) + " from " + std::to_string(items_from));
+void ExpectScanAsReadOneByOne(std::string_view text, uint64_t items_from, ScanKernel kernel,
+                               std::size_t window = TextScan::kWindow) {
+  SCOPED_TRACE(KernelName(kernel) + " from " + std::to_string(items_from) + " in windows of " + std::to_string(window));
   MemoryBytes bytes(text);
-  TextScan scan(bytes, items_from, kernel);
+  TextScan scan(bytes, items_from, kernel, window);
   const std::vector<uint64_t> items = NumberItemStarts(text, items_from);
   ASSERT_EQ(scan.Items(), static_cast<int64_t>(items.size()));
   for (std::size_t k = 0; k < items.size(); ++k) ASSERT_EQ(scan.ItemOffset(static_cast<int64_t>(k)), items[k]) << k;
@@ -120,20 +121,24 @@ TEST(TextScan, FindsTheItemsAndLinesOfRandomTexts) {
     SCOPED_TRACE(::testing::PrintToString(text));
     // Items counted from a third of the way in, short of the end of the text.
     const uint64_t from = round % 4 == 0 ? std::min(text.size() / 3, text.find('\x1a')) : 0;
-    for (const ScanKernel kernel : kKernels) ExpectScanAsReadOneByOne(text, from, kernel);
+    for (const ScanKernel kernel : kKernels) {
+      ExpectScanAsReadOneByOne(text, from, kernel);
+      ExpectScanAsReadOneByOne(text, from, kernel, 67);  // windows that end anywhere
+    }
   }
 }
 
-// Longer than several windows of the scan: the items near the end are found
-// again from a window close by, the ones near the start from the first.
+// Many windows of the scan, more than it keeps the starts of: the items near
+// the end are found again from a window close by, the ones before the latest
+// windows from the first; windows end inside items and line ends.
 TEST(TextScan, FindsItemsAcrossManyWindows) {
   std::string text;
-  for (int k = 0; text.size() < 9 * 1024 * 1024; ++k) text += std::to_string(k) + (k % 7 == 0 ? ",,\r\n" : " 1.5\r\n");
+  for (int k = 0; text.size() < 300 * 1024; ++k) text += std::to_string(k) + (k % 7 == 0 ? ",,\r\n" : " 1.5\r\n");
   const std::vector<uint64_t> items = NumberItemStarts(text, 0);
   for (const ScanKernel kernel : kKernels) {
     SCOPED_TRACE(KernelName(kernel));
     MemoryBytes bytes(text);
-    TextScan scan(bytes, 0, kernel);
+    TextScan scan(bytes, 0, kernel, 4093);
     ASSERT_EQ(scan.Items(), static_cast<int64_t>(items.size()));
     for (const std::size_t k : {std::size_t{0}, std::size_t{1}, items.size() / 2, items.size() - 400, items.size() - 1}) {
       EXPECT_EQ(scan.ItemOffset(static_cast<int64_t>(k)), items[k]) << k;
