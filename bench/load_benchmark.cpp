@@ -1,88 +1,71 @@
-// Loading a text price file of 1,000,000 number-date lines: every line is
-// counted and read, the last 399 are kept. load_vs_wc.sh writes the same file
-// and sets this against the time of `wc -l` on it.
+// The text readers over price files held in memory, so that the time is the
+// readers' own (the whole-process comparison with `wc -l` is load_vs_wc.sh):
+// 1,000,000 lines in the number-date layout ("DC") and in the standard-date
+// comma layout ("PRN"), every line counted, the last 399 kept.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "data/price_loader.h"
-#include "platform/console.h"
-#include "platform/headless/headless_backend.h"
+#include "shared/byte_source.h"
 
 namespace {
 
 constexpr long kLines = 1000000;
-constexpr const char* kFileName = "BENCH.PRN";
 
-// Line k: date, close, high, low, open, volume, open interest, from integer
-// arithmetic only, so that load_vs_wc.sh's awk writes the same bytes.
-std::string PriceLine(long k) {
-  const long close = 10000 + k * 37 % 5000;  // in cents
-  const long high = close + 125;
-  const long low = close - 125;
-  const long open = close + (k % 5 - 2) * 25;
+// Line k: close, high and low in cents from integer arithmetic, so that the
+// file is the same wherever it is made.
+std::string Lines(bool number_date) {
+  std::string text;
   char line[96];
-  std::snprintf(line, sizeof line, "%ld %ld.%02ld %ld.%02ld %ld.%02ld %ld.%02ld %ld %ld\r\n", 800101 + k % 28,
-                close / 100, close % 100, high / 100, high % 100, low / 100, low % 100, open / 100, open % 100,
-                1000 + k % 9000, k % 300);
-  return line;
+  for (long k = 0; k < kLines; ++k) {
+    const long close = 10000 + k * 37 % 5000;
+    const long yy = 50 + k / 5000 % 50, mm = 1 + k / 28 % 12, dd = 1 + k % 28;
+    if (number_date) {
+      std::snprintf(line, sizeof line, "%02ld%02ld%02ld %ld.%02ld %ld.%02ld %ld.%02ld %ld 0 0\r\n", yy, mm, dd,
+                    close / 100, close % 100, (close + 125) / 100, (close + 125) % 100, (close - 125) / 100,
+                    (close - 125) % 100, 1000 + k % 9000);
+    } else {
+      std::snprintf(line, sizeof line, "%02ld/%02ld/%02ld,%ld.%02ld,%ld.%02ld,%ld.%02ld,%ld.%02ld,%ld,0\r\n", mm, dd,
+                    yy, close / 100, close % 100, (close + 125) / 100, (close + 125) % 100, (close - 125) / 100,
+                    (close - 125) % 100, close / 100, close % 100, 1000 + k % 9000);
+    }
+    text += line;
+  }
+  return text;
 }
 
-// A fresh folder holding the price file, removed at the end of the run.
-class PriceFolder {
- public:
-  PriceFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kestrella-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
-    path_ = pattern;
-    std::ofstream out(path_ / kFileName, std::ios::binary);
-    for (long k = 0; k < kLines; ++k) out << PriceLine(k);
-    if (!out) throw std::runtime_error("cannot write the price file");
-  }
-  ~PriceFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PriceFolder(const PriceFolder&) = delete;
-  PriceFolder& operator=(const PriceFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-void LoadNumberDateFile(benchmark::State& state) {
-  static const PriceFolder folder;
-  kes::platform::HeadlessBackend backend({});
-  kes::platform::Console console(backend, kes::platform::Files(folder.path(), kes::platform::DriveMap()));
-  console.graphics().SetMode(kes::platform::ScreenMode::Graphics);
-  kes::Settings settings;
-  settings.DataExtension = "PRN";
-  settings.DateFormat = 'I';
-  settings.FieldOrder = "DCHLOVI";
-  kes::chart::PriceSeries series;
-  const std::string full_name = kFileName;
-  std::string data_dir;
-  int16_t load_failed = 0;
-  std::string issue_name;
+void Load(benchmark::State& state, const std::string& text, const kes::Settings& settings, const char* name) {
+  kes::MemoryBytes bytes(text);
+  const kes::data::TextPriceRequest request{name, name, settings};
   for (auto _ : state) {
-    std::string file_name = kFileName;
-    kes::data::LoadState load{series, file_name, full_name, data_dir, load_failed, issue_name};
-    kes::data::LoadPriceSeries(kes::data::LoadEnvironment{console, settings, 27}, load);
-    benchmark::DoNotOptimize(series.Count);
+    const kes::data::SeriesLoad load = kes::data::ReadTextPriceFile(bytes, request);
+    if (load.failed() || load.series.Count != 399) state.SkipWithError("the load did not keep 399 bars");
+    benchmark::DoNotOptimize(load.series.Close[399]);
   }
-  if (series.Count != 399) state.SkipWithError("the load did not keep 399 bars");
-  const auto bytes = static_cast<int64_t>(std::filesystem::file_size(folder.path() / kFileName));
-  state.SetBytesProcessed(state.iterations() * bytes);
-  state.SetLabel(std::to_string(bytes) + " bytes");
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-BENCHMARK(LoadNumberDateFile)->Unit(benchmark::kMillisecond);
+kes::Settings SettingsOf(const char* extension, const char* date_format, const char* field_order) {
+  kes::Settings settings;
+  settings.DataExtension = extension;
+  settings.DateFormat = date_format;
+  settings.FieldOrder = field_order;
+  return settings;
+}
+
+void NumberDateFile(benchmark::State& state) {
+  static const std::string text = Lines(true);
+  Load(state, text, SettingsOf("DC", "I", "DCHLOVI"), "BENCH.DC");
+}
+
+void StandardDateCommaFile(benchmark::State& state) {
+  static const std::string text = Lines(false);
+  Load(state, text, SettingsOf("PRN", "S", "DOHLCVI"), "BENCH.PRN");
+}
+
+BENCHMARK(NumberDateFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(StandardDateCommaFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

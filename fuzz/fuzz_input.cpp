@@ -4,11 +4,7 @@
 #include <cstdlib>
 
 #include "chart/price_series.h"
-#include "platform/console.h"
-#include "platform/control.h"
-#include "platform/headless/headless_backend.h"
 #include "shared/errors.h"
-#include "shared/settings.h"
 
 namespace kes::fuzz {
 
@@ -19,16 +15,6 @@ std::string LastPart(std::string_view name) {
   std::string part(slash == std::string_view::npos ? name : name.substr(slash + 1));
   for (char& c : part) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return part;
-}
-
-std::vector<platform::InputEvent> KeyEvents(std::string_view keys) {
-  std::vector<platform::InputEvent> events;
-  for (const char c : keys.substr(0, kMostKeys)) {
-    platform::InputEvent event;
-    event.key = platform::Key::Char(static_cast<uint8_t>(c));
-    events.push_back(event);
-  }
-  return events;
 }
 
 }  // namespace
@@ -56,33 +42,17 @@ std::string JoinInput(const FuzzInput& input) {
   return data;
 }
 
-void RunReader(Reader reader, const FuzzInput& input, const FileChooser& choose) {
-  platform::HeadlessBackend backend(KeyEvents(input.keys));
-  platform::Console console(backend, platform::Files("/", platform::DriveMap()));
-  Settings settings;
-  settings.DataPath = "DATA";
-  settings.DailyPath = "DAILY";
-  chart::PriceSeries series;
-  std::string file_name = input.file_name;
-  std::string data_dir = "DATA\\";
-  const std::string full_name = data_dir + file_name;
-  std::string issue_name;
-  int16_t load_failed = 0;
-  data::LoadState state{series, file_name, full_name, data_dir, load_failed, issue_name};
-  const data::FileSource files = [&](std::string_view name) {
+data::FileSource InputFiles(const FuzzInput& input, const FileChooser& choose) {
+  return [&input, choose](std::string_view name) {
     const std::optional<std::size_t> part = choose(LastPart(name));
     if (!part || *part >= input.files.size()) Raise(ErrorCode::FileNotFound, std::string(name));
     return input.files[*part];
   };
-  try {
-    reader(data::LoadEnvironment{console, settings, 27}, state, files);
-  } catch (const Error&) {
-    return;
-  } catch (const platform::ControlTransfer&) {
-    return;
-  }
-  const bool count_in_range = series.Count >= (load_failed == 0 ? 1 : 0) && series.Count <= chart::kMaxBars;
-  if (!count_in_range || (load_failed != 0 && load_failed != 1)) std::abort();
+}
+
+void CheckLoad(const data::SeriesLoad& load) {
+  const int16_t count = load.series.Count;
+  if (count < (load.failed() ? 0 : 1) || count > chart::kMaxBars) std::abort();
 }
 
 }  // namespace kes::fuzz

@@ -1,6 +1,6 @@
 // What the fuzz targets share: one fuzz input split into the name the user
-// typed, the keys typed after it and the files of a data directory, and one
-// run of a reader over them with the files held in memory.
+// typed, the keys typed after it and the files of a data directory, the files
+// held in memory as a reader's file source, and the check of what it read.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/price_loader.h"
+#include "data/load_result.h"
 #include "data/record_file.h"
 
 namespace kes::fuzz {
@@ -35,12 +35,12 @@ std::string JoinInput(const FuzzInput& input);
 // part, upper case: "MASTER", "F12.DAT"); none means the file is missing.
 using FileChooser = std::function<std::optional<std::size_t>(std::string_view last_part)>;
 
-using Reader = void (*)(const data::LoadEnvironment&, data::LoadState&, const data::FileSource&);
+// The files of the input by the chooser; a name it maps to no file of the
+// input is a missing file (file not found).
+data::FileSource InputFiles(const FuzzInput& input, const FileChooser& choose);
 
-// Runs the reader on a fresh headless console. The failures the chart program
-// handles (numbered errors, the program ending, the key script running out)
-// end the run. A load flag other than 0 and 1, a count above 400 or below 0,
-// or a load that did not fail without a single bar stops the process.
-void RunReader(Reader reader, const FuzzInput& input, const FileChooser& choose);
+// Stops the process when a load broke a promise of the readers: a count above
+// 400 or below 0, or a load without a fault and without a single bar.
+void CheckLoad(const data::SeriesLoad& load);
 
 }  // namespace kes::fuzz

@@ -22,6 +22,8 @@ std::optional<std::size_t> MetaStockFile(std::string_view name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const kes::fuzz::FuzzInput input =
       kes::fuzz::SplitInput(std::string_view(reinterpret_cast<const char*>(data), size));
-  kes::fuzz::RunReader(&kes::data::ReadMetaStock, input, MetaStockFile);
+  const kes::data::MetaStockLoad read =
+      kes::data::ReadMetaStock(input.file_name, "DATA", kes::fuzz::InputFiles(input, MetaStockFile));
+  kes::fuzz::CheckLoad(read.load);
   return 0;
 }

@@ -18,14 +18,17 @@ using platform::ProgramId;
 constexpr uint8_t kRed = 4;
 
 // Clears the screen, shows the lines in a red box and waits for a key.
-void ShowMessage(Chart& chart, const std::vector<std::string>& lines) {
-  platform::Graphics& g = chart.console.graphics();
-  ClearWholeScreen(chart);
+void ShowMessage(platform::Console& console, const std::vector<std::string>& lines) {
+  platform::Graphics& g = console.graphics();
+  g.ResetViewport();
+  g.ClearScreen();
   g.SetColour(15);
   platform::MessageBox(g, lines, kRed);
-  chart.console.input().WaitKey();
+  console.input().WaitKey();
   g.ResetViewport();
 }
+
+void ShowMessage(Chart& chart, const std::vector<std::string>& lines) { ShowMessage(chart.console, lines); }
 
 // The messages without a box: row ChartBottomRow + 2 blanked, then the lines
 // from there on in colour 12, and colour 15 again.
@@ -67,10 +70,7 @@ Step FileNotFound(Chart& chart) {
     chart.OpeningFile = 0;
     BackToTheMenu();
   }
-  ShowMessage(chart, {"A FILE NOT FOUND Error has Occurred   KS20",
-                      "Try a new disk-  No Such filename-  " + chart.FileName + " Try Again",
-                      "PRESS ANY KEY WHEN READY"});
-  chart.console.graphics().Locate(1, 1);
+  ShowFileNotFound(chart.console, chart.FileName);
   return Step::SymbolPrompt;
 }
 
@@ -97,6 +97,13 @@ Step UnknownError(Chart& chart, const Error& error) {
 }
 
 }  // namespace
+
+void ShowFileNotFound(platform::Console& console, std::string_view file_name) {
+  ShowMessage(console, {"A FILE NOT FOUND Error has Occurred   KS20",
+                        "Try a new disk-  No Such filename-  " + std::string(file_name) + " Try Again",
+                        "PRESS ANY KEY WHEN READY"});
+  console.graphics().Locate(1, 1);
+}
 
 Step HandleChartError(Chart& chart, const Error& error, bool chart_shown) {
   switch (error.code()) {

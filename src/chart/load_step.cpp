@@ -4,8 +4,8 @@
 
 #include "chart/chart_drawing.h"
 #include "chart/preparation.h"
+#include "chart/price_load.h"
 #include "chart/steps.h"
-#include "data/price_loader.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
@@ -96,9 +96,10 @@ Step LoadStep(Chart& chart) {
   g.Locate(bottom, 26);
   g.Print("# of Data Entries        Date");
 
-  data::LoadState state{chart.series, chart.FileName, chart.FullName, chart.DataDir, chart.LoadFailed,
-                        chart.IssueName};
-  data::LoadPriceSeries(data::LoadEnvironment{chart.console, chart.settings, chart.layout.ChartBottomRow}, state);
+  LoadState state{chart.series, chart.FileName, chart.FullName, chart.DataDir, chart.IssueName};
+  const LoadOutcome outcome =
+      LoadPriceSeries(LoadEnvironment{chart.console, chart.settings, chart.layout.ChartBottomRow}, state);
+  chart.LoadFailed = outcome == LoadOutcome::Loaded ? 0 : 1;
 
   g.Locate(bottom + 2, 29);
   g.Print("*****  PROCESSING  *****");

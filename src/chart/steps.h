@@ -2,6 +2,8 @@
 // that follows it; the error handler names the step to resume at.
 #pragma once
 
+#include <string_view>
+
 #include "chart/chart_state.h"
 #include "shared/errors.h"
 
@@ -27,5 +29,10 @@ Step HandleChartError(Chart& chart, const Error& error, bool chart_shown);
 
 // Resets the graphics viewport and clears the whole screen.
 void ClearWholeScreen(Chart& chart);
+
+// The handler's message for a file that is not found, naming `file_name`,
+// with its key; then the cursor goes to row 1, column 1. The symbol prompt
+// follows it.
+void ShowFileNotFound(platform::Console& console, std::string_view file_name);
 
 }  // namespace kes::chart

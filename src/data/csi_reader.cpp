@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
-#include "data/metastock_reader.h"
 #include "shared/errors.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -27,177 +27,59 @@ constexpr int kWindow = 400;
 // Data records of a higher kind are skipped.
 constexpr uint8_t kLastUsedKind = 5;
 
-struct IndexEntry {
-  int record = 0;
-  std::string key;
-  int factor = 0;
-};
-
-enum class IndexOutcome {
-  Found,
-  Refused,    // a file number beyond the index: fails without a word
-  EndOfList,  // the end marker or the stop flag: fails on a cleared screen
-  NotHere,
-};
-
-struct IndexResult {
-  IndexOutcome outcome;
-  IndexEntry entry{};
-};
-
-struct CsiLoad {
-  const LoadEnvironment& env;
-  LoadState& state;
-  const FileSource& files;
-
-  RecordFile Open(std::string_view directory, std::string_view file, std::size_t record_length) const {
-    return OpenRecordFile(files, InDirectory(directory, file), record_length);
-  }
-};
-
 std::string WithoutLeadingBlank(std::string text) {
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   return text;
 }
 
+CsiIndexResult Outcome(CsiIndexOutcome outcome, CsiEntry entry = {}) {
+  CsiIndexResult result;
+  result.outcome = outcome;
+  result.entry = std::move(entry);
+  return result;
+}
+
+CsiIndexResult Failure(LoadFault fault) {
+  CsiIndexResult result;
+  result.fault = std::move(fault);
+  return result;
+}
+
 bool EndsList(const Record& entry) { return entry.Text(0, 4) == "9999" || entry.Byte(51) == '1'; }
 
-IndexEntry TakeEntry(const Record& entry, int record) {
-  return IndexEntry{record, EntryKey(entry).value_or(""),
-                    static_cast<int>(RoundEven(Val(entry.Text(29, 2))))};
+CsiEntry TakeEntry(const Record& entry, int record) {
+  return CsiEntry{record, EntryKey(entry).value_or(""), static_cast<int>(RoundEven(Val(entry.Text(29, 2))))};
 }
 
 // A record past the end of the index reads as empty: no such entry here.
-IndexResult EntryByNumber(const RecordFile& qmaster, int record) {
+CsiIndexResult EntryByNumber(const RecordFile& qmaster, int record) {
   const Record entry = qmaster.Read(record);
-  if (entry.size() == 0) return {IndexOutcome::NotHere};
-  if (EndsList(entry)) return {IndexOutcome::EndOfList};
-  return {IndexOutcome::Found, TakeEntry(entry, record)};
+  if (entry.size() == 0) return Outcome(CsiIndexOutcome::NotHere);
+  if (EndsList(entry)) return Outcome(CsiIndexOutcome::EndOfList);
+  return Outcome(CsiIndexOutcome::Found, TakeEntry(entry, record));
 }
 
-IndexResult Scan(const RecordFile& qmaster, const std::string& symbol) {
+CsiIndexResult Scan(const RecordFile& qmaster, const std::string& symbol) {
   for (int record = 1; record <= kIndexEntries; ++record) {
     const Record entry = qmaster.Read(record);
-    if (EndsList(entry)) return {IndexOutcome::EndOfList};
-    if (EntryKey(entry) == symbol) return {IndexOutcome::Found, TakeEntry(entry, record)};
+    if (EndsList(entry)) return Outcome(CsiIndexOutcome::EndOfList);
+    if (EntryKey(entry) == symbol) return Outcome(CsiIndexOutcome::Found, TakeEntry(entry, record));
   }
-  return {IndexOutcome::NotHere};
+  return Outcome(CsiIndexOutcome::NotHere);
 }
 
 // F<r> with r from 2 to 120 names entry r; characters 2 to 4 that give no
 // number above 0 ask for a scan; any other name is not in this index.
-IndexResult LookInIndex(const RecordFile& qmaster, const std::string& file_name) {
+CsiIndexResult LookInIndex(const RecordFile& qmaster, std::string_view file_name) {
   const std::size_t dot = file_name.find('.');
-  if (dot == std::string::npos || dot == 0) return {IndexOutcome::NotHere};
-  const std::string symbol = file_name.substr(0, dot);
+  if (dot == std::string::npos || dot == 0) return Outcome(CsiIndexOutcome::NotHere);
+  const std::string symbol(file_name.substr(0, dot));
   const double number = RoundEven(Val(std::string_view(symbol).substr(1, 3)));
   const bool by_number = std::toupper(static_cast<unsigned char>(symbol[0])) == 'F';
-  if (by_number && number > kIndexEntries) return {IndexOutcome::Refused};
+  if (by_number && number > kIndexEntries) return Outcome(CsiIndexOutcome::Refused);
   if (by_number && number > 1) return EntryByNumber(qmaster, static_cast<int>(number));
   if (number < 1) return Scan(qmaster, symbol);
-  return {IndexOutcome::NotHere};
-}
-
-bool AnswerIsYes(platform::Console& console) {
-  for (;;) {
-    const platform::Key key = console.input().WaitKey();
-    if (key.extended()) continue;
-    const int answer = std::toupper(key.ch);
-    if (answer == 'Y') return true;
-    if (answer == 'N') return false;
-  }
-}
-
-// An entry of the directory list as a directory: upper case, without trailing
-// blanks and one trailing "\".
-std::string ListedDirectory(std::string entry) {
-  for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  while (!entry.empty() && entry.back() == ' ') entry.pop_back();
-  if (!entry.empty() && entry.back() == '\\') entry.pop_back();
-  return entry;
-}
-
-// A missing list names no directory.
-std::string ReadPathList(const CsiLoad& load) {
-  try {
-    return load.files(InDirectory(load.env.settings.DailyPath, "qpath"));
-  } catch (const Error& error) {
-    if (error.code() == ErrorCode::FileNotFound || error.code() == ErrorCode::PathNotFound) return {};
-    throw;
-  }
-}
-
-// The first entry of the list from entry `position` on that differs from the
-// directory tried; `position` moves to it. An entry that names nothing (empty
-// once trimmed) is passed over.
-std::optional<std::string> NextListedDirectory(const CsiLoad& load, const std::string& tried, int& position) {
-  const std::string list = ReadPathList(load);
-  ItemReader reader(list);
-  for (int number = 1; !reader.AtEnd(); ++number) {
-    const std::string directory = ListedDirectory(reader.ReadText());
-    if (number >= position && !directory.empty() && directory != tried) {
-      position = number;
-      return directory;
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> AskForAnotherDirectory(const CsiLoad& load, const std::string& symbol,
-                                                  const std::string& tried, int& position) {
-  platform::Graphics& g = load.env.console.graphics();
-  g.SetColour(2);
-  g.Locate(10, 1);
-  g.Print("The data for symbol: " + symbol + " was not found");
-  g.Locate(11, 1);
-  g.Print("in this directory: " + tried);
-  g.Locate(12, 1);
-  g.Print("Do you wish to continue? (Y)es or (N)o");
-  g.SetColour(15);
-  if (!AnswerIsYes(load.env.console)) return std::nullopt;
-  g.ClearScreen();
-  return NextListedDirectory(load, tried, position);
-}
-
-struct Located {
-  IndexEntry entry;
-  std::string directory;
-};
-
-// The index step: the directory of DataDir first, then those of the list
-// as long as the user asks for them.
-std::optional<Located> FindEntry(const CsiLoad& load) {
-  platform::Graphics& g = load.env.console.graphics();
-  const std::string& file_name = load.state.FileName;
-  const std::string symbol = file_name.substr(0, file_name.find('.'));
-  std::string directory = load.state.DataDir;
-  int position = 0;
-  for (;;) {
-    const IndexResult result = LookInIndex(load.Open(directory, "QMASTER", kIndexRecordLength), file_name);
-    switch (result.outcome) {
-      case IndexOutcome::Found:
-        return Located{result.entry, directory};
-      case IndexOutcome::EndOfList:
-        g.ResetTextViewport();
-        g.ClearScreen();
-        [[fallthrough]];
-      case IndexOutcome::Refused:
-        load.state.LoadFailed = 1;
-        return std::nullopt;
-      case IndexOutcome::NotHere:
-        break;
-    }
-    g.ResetTextViewport();
-    g.ClearScreen();
-    const std::optional<std::string> next = AskForAnotherDirectory(load, symbol, directory, position);
-    if (!next) {
-      ShowSymbolNotInMaster(load.env.console);
-      load.state.LoadFailed = 1;
-      return std::nullopt;
-    }
-    directory = *next;
-    load.state.DataDir = directory + "\\";
-  }
+  return Outcome(CsiIndexOutcome::NotHere);
 }
 
 std::string DataFileName(int record) {
@@ -235,11 +117,29 @@ int LastRecord(const RecordFile& data) {
   return static_cast<int>(last);
 }
 
-void ReadData(const CsiLoad& load, const Located& located) {
-  const RecordFile data = load.Open(located.directory, DataFileName(located.entry.record), kDataRecordLength);
+// An entry of the directory list as a directory: upper case, without trailing
+// blanks and one trailing "\".
+std::string AsListedDirectory(std::string entry) {
+  for (char& c : entry) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  while (!entry.empty() && entry.back() == ' ') entry.pop_back();
+  if (!entry.empty() && entry.back() == '\\') entry.pop_back();
+  return entry;
+}
+
+// A missing list names no directory.
+std::string ReadPathList(const FileSource& files, std::string_view daily_path) {
+  try {
+    return files(InDirectory(daily_path, "qpath"));
+  } catch (const Error& error) {
+    if (error.code() == ErrorCode::FileNotFound || error.code() == ErrorCode::PathNotFound) return {};
+    throw;
+  }
+}
+
+void ReadBars(const RecordFile& data, const CsiEntry& entry, SeriesLoad& load) {
   const int last = LastRecord(data);
   const int first = last > kWindow + 1 ? last - kWindow : 2;
-  chart::PriceSeries& s = load.state.series;
+  chart::PriceSeries& s = load.series;
   int skipped = 1;
   for (int j = first; j <= last; ++j) {
     const Record record = data.Read(j);
@@ -248,20 +148,12 @@ void ReadData(const CsiLoad& load, const Located& located) {
       continue;
     }
     const int n = j - first - skipped + 1;
-    StoreBar(record, located.entry.factor, s, n);
-    ShowLoadProgress(load.env.console, load.env.ChartBottomRow + 1, n, s.Date[n]);
+    StoreBar(record, entry.factor, s, n);
+    load.progress.Show(n);
   }
   const int bars = last - first - skipped + 1;
   if (bars < 1) throw DamagedFile(data.name(), "It holds no price records to chart.");
   s.Count = static_cast<int16_t>(bars);
-}
-
-void ReadSymbol(const CsiLoad& load) {
-  const std::optional<Located> located = FindEntry(load);
-  if (!located) return;
-  std::string& file_name = load.state.FileName;
-  file_name = located->entry.key + file_name.substr(file_name.find('.'));
-  ReadData(load, *located);
 }
 
 }  // namespace
@@ -297,12 +189,50 @@ float ConvertedPrice(uint16_t raw, int factor) {
   return static_cast<float>(whole + parts / (8.0 * std::pow(2.0, -static_cast<double>(factor) - 1.0)));
 }
 
-void ReadCsi(const LoadEnvironment& env, LoadState& state, const FileSource& files) {
+CsiIndexResult LookInCsiIndex(const FileSource& files, std::string_view directory, std::string_view file_name) {
   try {
-    ReadSymbol(CsiLoad{env, state, files});
+    return LookInIndex(OpenRecordFile(files, InDirectory(directory, "QMASTER"), kIndexRecordLength), file_name);
   } catch (const DamagedFile& damage) {
-    FailDamagedLoad(env.console, damage, state);
+    return Failure(LoadFault(LoadFaultKind::Damaged, damage.file(), damage.reason()));
+  } catch (const Error& error) {
+    return Failure(UnreadableFile(error));
   }
+}
+
+SeriesLoad ReadCsiData(const FileSource& files, std::string_view directory, const CsiEntry& entry) {
+  SeriesLoad load;
+  try {
+    ReadBars(OpenRecordFile(files, InDirectory(directory, DataFileName(entry.record)), kDataRecordLength), entry, load);
+  } catch (const DamagedFile& damage) {
+    return FailedLoad(LoadFaultKind::Damaged, damage.file(), damage.reason());
+  } catch (const Error& error) {
+    load.fault = UnreadableFile(error);
+  }
+  return load;
+}
+
+// An entry that names nothing (empty once trimmed) is passed over.
+ListedDirectory NextListedDirectory(const FileSource& files, std::string_view daily_path, const std::string& tried,
+                                    int& position) {
+  std::string list;
+  try {
+    list = ReadPathList(files, daily_path);
+  } catch (const Error& error) {
+    ListedDirectory unread;
+    unread.fault = UnreadableFile(error);
+    return unread;
+  }
+  ItemReader reader(list);
+  for (int number = 1; !reader.AtEnd(); ++number) {
+    std::string directory = AsListedDirectory(reader.ReadText());
+    if (number >= position && !directory.empty() && directory != tried) {
+      position = number;
+      ListedDirectory listed;
+      listed.directory = std::move(directory);
+      return listed;
+    }
+  }
+  return {};
 }
 
 }  // namespace kes::data

@@ -7,23 +7,53 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "data/price_loader.h"
+#include "data/load_result.h"
 #include "data/record_file.h"
 
 namespace kes::data {
 
-// Loads the symbol of state.FileName (the part before its first ".") from
-// the directory state.DataDir. A name F<r> with r from 2 to 120 addresses
-// entry r directly; a name whose characters 2 to 4 give no number above 0 is
-// looked for in the index. When the index does not have it the user may walk
-// on through the directories of "qpath", and the directory where the walk
-// stands becomes DataDir. On success the part of FileName before the "." is
-// the entry's key. Sets the bars (the first record used lands in slot 0, before
-// the first bar) and Count, or LoadFailed. A missing QMASTER or data file
-// raises the file services' error for the chart program's handler; a damaged
-// one is reported and fails the load.
-void ReadCsi(const LoadEnvironment& env, LoadState& state, const FileSource& files);
+struct CsiEntry {
+  int record = 0;
+  std::string key;  // the name the symbol goes by from now on
+  int factor = 0;   // the price conversion factor
+};
+
+enum class CsiIndexOutcome {
+  Found,
+  Refused,    // a file number beyond the index: fails without a word
+  EndOfList,  // the end marker or the stop flag came first
+  NotHere,    // not in this directory's index
+};
+
+struct CsiIndexResult {
+  CsiIndexOutcome outcome = CsiIndexOutcome::NotHere;
+  CsiEntry entry;
+  std::optional<LoadFault> fault;  // a damaged or unreadable index
+};
+
+// Looks the symbol of `file_name` (the part before its first ".") up in the
+// index of `directory`. A name F<r> with r from 2 to 120 addresses entry r
+// directly; a name whose characters 2 to 4 give no number above 0 is looked
+// for by a scan of the index; any other name is not here.
+CsiIndexResult LookInCsiIndex(const FileSource& files, std::string_view directory, std::string_view file_name);
+
+// The bars of an entry's data file in `directory`: the first record used lands
+// in slot 0, before the first bar, and the last 400 records give the bars. A
+// damaged data file, or one without a record to chart, is Damaged.
+SeriesLoad ReadCsiData(const FileSource& files, std::string_view directory, const CsiEntry& entry);
+
+// The next directory of the list "qpath" in `daily_path` to look in: the first
+// entry from entry `position` on that differs from the directory `tried`
+// (upper case, without trailing blanks and one trailing "\"); `position`
+// moves to it. A missing list names none.
+struct ListedDirectory {
+  std::optional<std::string> directory;
+  std::optional<LoadFault> fault;  // the list could not be read
+};
+ListedDirectory NextListedDirectory(const FileSource& files, std::string_view daily_path, const std::string& tried,
+                                    int& position);
 
 // The key an index entry (a QMASTER record) is known by: for commodities the
 // commodity code with the contract parts or, for an option, the strike and

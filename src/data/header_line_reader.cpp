@@ -4,30 +4,33 @@
 
 namespace kes::data {
 
-namespace {
-
-constexpr int kHeaderLines = 2;
-// These files show their progress higher up than the other readers.
-constexpr int kProgressRow = 14;
-
-}  // namespace
-
-void ReadHeaderLineFile(const TextPriceFile& file) {
-  ItemReader reader(file.text);
-  for (int k = 0; k < kHeaderLines; ++k) reader.ReadLine();
-  chart::PriceSeries& s = file.state.series;
-  const int records = file.LineCount - kHeaderLines;
+// The scan counts the items from the end of the header lines on. The records
+// before the first kept one are passed over unread unless a text item could
+// end elsewhere than its number item.
+void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan) {
+  chart::PriceSeries& s = file.load.series;
+  file.load.progress.row = ProgressRow::Row14;  // higher up than the other readers'
+  const int64_t records = scan.LineCount() - kHeaderLines;
   SlotRule slots(s, records);
+  const uint64_t records_from = HeaderLinesEnd(file.bytes);
+  TextCursor cursor(file.bytes, records_from);
+  int64_t first = 1;
+  if (!scan.ItemsDependOnTheirKind()) {
+    first = slots.FirstKept();
+    if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
+      return file.RanOut(records_from, *ended);
+    }
+  }
   std::string date_text;
-  for (int i = 1; i <= records; ++i) {
+  for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    ReadItemRecord(reader, file.fields, false, s, n, date_text);
+    if (!ReadItemRecord(cursor, file.fields, false, s, n, date_text)) return file.RanOut(records_from, i);
     if (n == 0) continue;
     s.column(file.fields.DateColumn())[n] = TextDate(date_text);
     ZeroInterest(s, n);
     ZeroVolume(s, n);
     if (!Repeat(s, n)) MissingOpen(s, n);
-    ShowProgress(file, kProgressRow, n);
+    file.load.progress.Show(n);
   }
   s.Count = slots.Count();
 }

@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "data/text_reader_common.h"
-#include "platform/control.h"
-#include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 
@@ -31,15 +29,17 @@ struct Entry {
   int field_count = 0;
 };
 
-struct MetaStockLoad {
-  const LoadEnvironment& env;
-  LoadState& state;
+struct Security {
+  std::string_view file_name;
+  std::string_view data_path;
   const FileSource& files;
+  MetaStockLoad& result;
 
-  std::string PathOf(std::string_view file) const { return InDirectory(env.settings.DataPath, file); }
+  std::string PathOf(std::string_view file) const { return InDirectory(data_path, file); }
   RecordFile Open(std::string_view file, std::size_t record_length) const {
     return OpenRecordFile(files, PathOf(file), record_length);
   }
+  void Fail(LoadFaultKind kind, std::string file = {}) const { result.load.fault.emplace(kind, std::move(file)); }
 };
 
 std::string SecurityFileName(int file_number, std::string_view extension) {
@@ -58,67 +58,47 @@ int EntryCount(const RecordFile& master) {
   return entries;
 }
 
-Entry TakeEntry(LoadState& state, const Record& record, int number) {
-  state.IssueName = record.Text(7, 16);
+Entry TakeEntry(const Security& security, const Record& record, int number) {
+  security.result.IssueName = record.Text(7, 16);
   return Entry{number, record.Byte(0), record.Byte(4)};
 }
 
 // The symbol part of a name: up to its first ".", which must stand at
 // position 2 or later.
-std::optional<std::string> SymbolPart(const std::string& name) {
+std::optional<std::string_view> SymbolPart(std::string_view name) {
   const std::size_t dot = name.find('.');
-  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  if (dot == std::string_view::npos || dot == 0) return std::nullopt;
   return name.substr(0, dot);
 }
 
-void ShowEntry(platform::Console& console, const Record& record) {
-  platform::Graphics& g = console.graphics();
-  const std::array<std::pair<std::string_view, float>, 4> lines{{
-      {"file #", record.Byte(0)},
-      {"# of fields", record.Byte(4)},
-      {"begin: ", record.Mbf(25)},
-      {"end: ", record.Mbf(29)},
-  }};
-  for (const auto& [label, value] : lines) {
-    g.Locate(g.cursor_row(), 1);
-    g.Print(label);
-    g.Locate(g.cursor_row(), 15);
-    g.Print(PrintedNumber(value));
-    g.NewLine();
-  }
-  console.input().WaitKey();
-}
-
-std::optional<Entry> LookUp(const MetaStockLoad& load, const RecordFile& master, int entries) {
-  if (const std::optional<std::string> symbol = SymbolPart(load.state.FileName)) {
+std::optional<Entry> LookUp(const Security& security, const RecordFile& master, int entries) {
+  if (const std::optional<std::string_view> symbol = SymbolPart(security.file_name)) {
     for (int number = 2; number <= entries + 1; ++number) {
       const Record record = master.Read(number);
       if (record.PaddedText(36, 8) == *symbol) {
-        const Entry entry = TakeEntry(load.state, record, number);
-        ShowEntry(load.env.console, record);
-        return entry;
+        security.result.looked_up = FoundEntry{static_cast<float>(record.Byte(0)), static_cast<float>(record.Byte(4)),
+                                               record.Mbf(25), record.Mbf(29)};
+        return TakeEntry(security, record, number);
       }
     }
   }
-  ShowSymbolNotInMaster(load.env.console);
-  load.state.LoadFailed = 1;
+  security.Fail(LoadFaultKind::NotInIndex, master.name());
   return std::nullopt;
 }
 
 // The entry the name asks for: by number when its second character starts
 // one (F12.DOP is record 13), else by symbol.
-std::optional<Entry> ChooseEntry(const MetaStockLoad& load, const RecordFile& master, int entries) {
-  const std::string& name = load.state.FileName;
-  const double record = RoundEven(Val(name.size() > 1 ? std::string_view(name).substr(1) : "") + 1.0);
-  if (record <= 1) return LookUp(load, master, entries);
+std::optional<Entry> ChooseEntry(const Security& security, const RecordFile& master, int entries) {
+  const std::string_view name = security.file_name;
+  const double record = RoundEven(Val(name.size() > 1 ? name.substr(1) : "") + 1.0);
+  if (record <= 1) return LookUp(security, master, entries);
   if (record <= entries + 1) {
     const int number = static_cast<int>(record);
-    return TakeEntry(load.state, master.Read(number), number);
+    return TakeEntry(security, master.Read(number), number);
   }
   // An entry number beyond the index: silent for names beginning with "M",
   // otherwise the symbol is not there.
-  if (!name.starts_with('M')) ShowSymbolNotInMaster(load.env.console);
-  load.state.LoadFailed = 1;
+  security.Fail(name.starts_with('M') ? LoadFaultKind::Unserved : LoadFaultKind::NotInIndex, master.name());
   return std::nullopt;
 }
 
@@ -175,43 +155,20 @@ bool FillMissingOpen(chart::PriceSeries& s, int n, bool first) {
   return s.Open[n] == 0;
 }
 
-[[noreturn]] void EndOnUnreadableFieldFile(platform::Console& console) {
-  platform::Graphics& g = console.graphics();
-  g.ClearScreen();
-  g.Print("An Error has occurred in reading the DOP file");
-  g.NewLine();
-  g.Print("Press any key to return to the system");
-  console.input().WaitKey();
-  platform::EndProgram();
-}
-
-void RefuseMostlyZeroData(platform::Console& console, LoadState& state) {
-  platform::Graphics& g = console.graphics();
-  g.ClearScreen();
-  g.Locate(15, 15);
-  g.Print("PROBLEM - This file contains lots of zero data ( > 60% )");
-  g.Locate(16, 15);
-  g.Print("Please PRESS <enter> to try a new symbol");
-  console.input().WaitKey();
-  state.LoadFailed = 1;
-}
-
-void ReadData(const MetaStockLoad& load, const Entry& entry, const std::string& layout) {
-  const RecordFile data = load.Open(SecurityFileName(entry.file_number, ".DAT"),
-                                    static_cast<std::size_t>(4 * entry.field_count));
+void ReadData(const Security& security, const Entry& entry, const std::string& layout) {
+  const RecordFile data = security.Open(SecurityFileName(entry.file_number, ".DAT"),
+                                        static_cast<std::size_t>(4 * entry.field_count));
   const int last = data.Require(1).SignedWord(2);
   if (last < 1) throw DamagedFile(data.name(), "Its last record number is " + std::to_string(last) + ".");
-  if (last < kShortestData) {
-    load.state.LoadFailed = 1;
-    return;
-  }
+  if (last < kShortestData) return security.Fail(LoadFaultKind::Unserved, data.name());
   if (last > data.records()) {
     throw DamagedFile(data.name(), "Its last record number is " + std::to_string(last) + " but it holds only " +
                                        std::to_string(data.records()) + " records.");
   }
-  if (layout.empty()) EndOnUnreadableFieldFile(load.env.console);
+  if (layout.empty()) return security.Fail(LoadFaultKind::NoFieldNames, security.PathOf(SecurityFileName(entry.file_number, ".DOP")));
 
-  chart::PriceSeries& s = load.state.series;
+  SeriesLoad& load = security.result.load;
+  chart::PriceSeries& s = load.series;
   // Record 1 is the header and never a bar, also when L is 399.
   const int first = std::max(2, last - kWindow);
   int zero_fills = 0;
@@ -221,22 +178,22 @@ void ReadData(const MetaStockLoad& load, const Entry& entry, const std::string& 
     if (FillMissingOpen(s, n, j == first)) ++zero_fills;
     ZeroVolume(s, n);
     ZeroInterest(s, n);
-    ShowLoadProgress(load.env.console, load.env.ChartBottomRow + 1, n, s.Date[n]);
+    load.progress.Show(n);
   }
   s.Count = static_cast<int16_t>(last - first + 1);
-  if (static_cast<float>(zero_fills) / s.Count > kMostZeroFills) RefuseMostlyZeroData(load.env.console, load.state);
+  if (static_cast<float>(zero_fills) / s.Count > kMostZeroFills) security.Fail(LoadFaultKind::MostlyZeroData, data.name());
 }
 
-void ReadSecurity(const MetaStockLoad& load) {
-  const RecordFile master = load.Open("master", kIndexRecordLength);
+void ReadSecurity(const Security& security) {
+  const RecordFile master = security.Open("master", kIndexRecordLength);
   const int entries = EntryCount(master);
-  const std::optional<Entry> entry = ChooseEntry(load, master, entries);
+  const std::optional<Entry> entry = ChooseEntry(security, master, entries);
   if (!entry) return;
   if (entry->field_count == 0) {
     throw DamagedFile(master.name(), "Entry " + std::to_string(entry->record - 1) + " has no data fields.");
   }
-  const std::string layout = DataLayout(load.files(load.PathOf(SecurityFileName(entry->file_number, ".DOP"))));
-  ReadData(load, *entry, layout);
+  const std::string layout = DataLayout(security.files(security.PathOf(SecurityFileName(entry->file_number, ".DOP"))));
+  ReadData(security, *entry, layout);
 }
 
 }  // namespace
@@ -254,26 +211,17 @@ std::string DataLayout(std::string_view field_file) {
   return letters;
 }
 
-void ShowSymbolNotInMaster(platform::Console& console) {
-  platform::Graphics& g = console.graphics();
-  g.ResetTextViewport();
-  g.ClearScreen();
-  g.Locate(10, 1);
-  g.Print("The Ticker Symbol you entered did not Match any Symbol in the Master file");
-  g.Locate(11, 13);
-  g.Print("Please press enter to exit and then check your entries");
-  console.input().WaitKey();
-  g.ResetTextViewport();
-  g.ClearScreen();
-  g.SetColour(15);
-}
-
-void ReadMetaStock(const LoadEnvironment& env, LoadState& state, const FileSource& files) {
+MetaStockLoad ReadMetaStock(std::string_view file_name, std::string_view data_path, const FileSource& files) {
+  MetaStockLoad result;
+  const Security security{file_name, data_path, files, result};
   try {
-    ReadSecurity(MetaStockLoad{env, state, files});
+    ReadSecurity(security);
   } catch (const DamagedFile& damage) {
-    FailDamagedLoad(env.console, damage, state);
+    result.load = FailedLoad(LoadFaultKind::Damaged, damage.file(), damage.reason());
+  } catch (const Error& error) {
+    result.load.fault = UnreadableFile(error);
   }
+  return result;
 }
 
 }  // namespace kes::data

@@ -45,12 +45,12 @@ SymbolRule RuleOfName(std::string_view name, std::size_t file_name_length, std::
 }
 
 SymbolClass ClassifySymbol(const TextPriceFile& file) {
-  const std::string& file_name = file.state.FileName;
-  const std::string_view name = std::string_view(file_name).substr(0, file_name.find('.'));
+  const std::string_view file_name = file.request.FileName;
+  const std::string_view name = file_name.substr(0, file_name.find('.'));
   SymbolClass symbol;
-  symbol.rule = RuleOfName(name, file_name.size(), file.env.settings.DataExtension);
+  symbol.rule = RuleOfName(name, file_name.size(), file.request.settings.DataExtension);
   symbol.always_flat = name == "$ADVCO";
-  symbol.in_32nds = QuotedIn32nds(file.state.FullName, name);
+  symbol.in_32nds = QuotedIn32nds(file.request.FullName, name);
   return symbol;
 }
 
@@ -153,21 +153,25 @@ bool ApplySymbolRule(const SymbolClass& symbol, chart::PriceSeries& s, int n) {
 
 // A record is simply the next numbers, one per letter, wherever the lines
 // break: a line with too few or too many numbers shifts the records after it.
-void ReadNumberDateFile(const TextPriceFile& file) {
+// The records before the first kept one are passed over unread.
+void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan) {
   const SymbolClass symbol = ClassifySymbol(file);
-  ItemReader reader(file.text);
-  chart::PriceSeries& s = file.state.series;
-  SlotRule slots(s, file.LineCount);
-  for (int i = 1; i <= file.LineCount; ++i) {
+  chart::PriceSeries& s = file.load.series;
+  const int64_t records = scan.LineCount();
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes);
+  if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, slots.FirstKept(), file.fields)) {
+    return file.RanOut(0, *ended);
+  }
+  for (int64_t i = slots.FirstKept(); i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    if (n == 0) {
-      // A discarded record only has to be passed over, number by number.
-      for (std::size_t k = 0; k < file.fields.columns().size(); ++k) reader.SkipNumber();
-      continue;
+    for (int column : file.fields.columns()) {
+      const std::optional<std::string_view> number = cursor.ReadNumberItem();
+      if (!number) return file.RanOut(0, i);
+      s.column(column)[n] = static_cast<float>(Val(*number));
     }
-    for (int column : file.fields.columns()) s.column(column)[n] = reader.ReadSingle();
     if (ApplySymbolRule(symbol, s, n)) {
-      ShowProgress(file, file.env.ChartBottomRow + 1, n);
+      file.load.progress.Show(n);
     } else {
       slots.Drop(i);
     }

@@ -1,66 +1,55 @@
 #include "data/price_loader.h"
 
-#include "data/csi_reader.h"
-#include "data/metastock_reader.h"
+#include <string>
+
+#include "data/file_bytes.h"
 #include "data/text_reader_common.h"
-#include "platform/control.h"
 #include "shared/errors.h"
-#include "shared/number_form.h"
 
 namespace kes::data {
 
 namespace {
 
-// A price file that does not exist reads as an empty text.
-std::string ReadPriceText(const platform::Files& files, std::string_view full_name) {
-  try {
-    return files.ReadAll(full_name);
-  } catch (const Error& error) {
-    if (error.code() != ErrorCode::FileNotFound) throw;
-    return {};
-  }
-}
+constexpr int kFewestLines = 2;
 
-// A file of fewer than two lines starts the menu program instead.
-void ReadTextPriceFile(const LoadEnvironment& env, LoadState& state) {
-  const std::string text = ReadPriceText(env.console.files(), state.FullName);
-  const TextPriceFile file{env, state, text, CountLineEnds(text), FieldMap(env.settings.FieldOrder)};
-  if (file.LineCount < 2) platform::SwitchProgram(platform::ProgramId::Menu);
-  if (env.settings.DataExtension == "CSV") {
-    ReadHeaderLineFile(file);
-  } else if (env.settings.DateFormat == "S") {
-    ReadStandardDateFile(file);
-  } else {
-    ReadNumberDateFile(file);
-  }
-}
-
-// Chooses the reader by the data extension: the binary formats of the outside
-// data services by theirs, every other extension a text price file.
-void ReadPriceFile(const LoadEnvironment& env, LoadState& state) {
-  if (env.settings.DataExtension == "DOP") {
-    ReadMetaStock(env, state, DiskFiles(env.console.files()));
-  } else if (env.settings.DataExtension == "DTA") {
-    ReadCsi(env, state, DiskFiles(env.console.files()));
-  } else {
-    ReadTextPriceFile(env, state);
-  }
-}
+bool HeaderLines(const Settings& settings) { return settings.DataExtension == "CSV"; }
 
 }  // namespace
 
-void LoadPriceSeries(const LoadEnvironment& env, LoadState& state) {
-  state.series.Count = 0;
-  ReadPriceFile(env, state);
-  state.FileName = state.FileName.substr(0, state.FileName.find('.')) + "." + env.settings.DataExtension;
+SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request) {
+  const Settings& settings = request.settings;
+  TextScan scan(bytes, HeaderLines(settings) ? HeaderLinesEnd(bytes) : 0);
+  if (scan.LineCount() < kFewestLines) return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
+  SeriesLoad load;
+  const TextPriceFile file{request, bytes, FieldMap(settings.FieldOrder), load};
+  if (HeaderLines(settings)) {
+    ReadHeaderLineFile(file, scan);
+  } else if (settings.DateFormat == "S") {
+    ReadStandardDateFile(file, scan);
+  } else {
+    ReadNumberDateFile(file, scan);
+  }
+  return load;
 }
 
-void ShowLoadProgress(platform::Console& console, int row, int slot, float date) {
-  platform::Graphics& graphics = console.graphics();
-  graphics.Locate(row, 32);
-  graphics.Print(PrintedNumber(static_cast<float>(slot)));
-  graphics.Locate(row, 49);
-  graphics.Print(PrintedNumber(date));
+SeriesLoad ReadTextFile(const platform::Files& files, const TextPriceRequest& request, TextReader read) {
+  try {
+    platform::MappedFile file = files.Open(request.FullName);
+    FileBytes bytes(file);
+    return read(bytes, request);
+  } catch (const Error& error) {
+    SeriesLoad load;
+    load.fault = UnreadableFile(error);
+    return load;
+  }
+}
+
+SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request) {
+  SeriesLoad load = ReadTextFile(files, request, ReadTextPriceFile);
+  if (load.fault && load.fault->kind == LoadFaultKind::Unreadable && load.fault->error == ErrorCode::FileNotFound) {
+    return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
+  }
+  return load;
 }
 
 }  // namespace kes::data

@@ -1,41 +1,38 @@
-// LoadPriceSeries: fills the price table with one symbol's history, choosing
-// the reader by the data extension and the date format.
+// The text price files of a data directory: one record per trading day, the
+// fields in the order of the FieldOrder setting, read by one of three readers
+// chosen by the data extension and the date format.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "chart/price_series.h"
-#include "platform/console.h"
+#include "data/load_result.h"
+#include "platform/files.h"
+#include "shared/byte_source.h"
 #include "shared/settings.h"
 
 namespace kes::data {
 
-// The chart program's values a load reads and writes.
-struct LoadState {
-  chart::PriceSeries& series;
-  std::string& FileName;        // symbol, ".", extension; rewritten at the end of the load
-  const std::string& FullName;  // DataDir + FileName
-  std::string& DataDir;         // data directory with its trailing "\"; the CSI reader may change it
-  int16_t& LoadFailed;          // set to 1 when no series could be loaded
-  std::string& IssueName;       // security name, set by the MetaStock reader
+struct TextPriceRequest {
+  std::string_view FileName;  // symbol, ".", extension: the symbol rules read it
+  std::string_view FullName;  // DataDir + FileName
+  const Settings& settings;   // DataExtension, DateFormat, FieldOrder
 };
 
-struct LoadEnvironment {
-  platform::Console& console;
-  const Settings& settings;  // DataExtension, DateFormat, FieldOrder, DataPath, DailyPath
-  int16_t ChartBottomRow;    // the progress display goes to the row below it
-};
+// The series of a text price file's contents: the header-line reader for the
+// extension "CSV", the standard-date reader for DateFormat "S", else the
+// number-date reader. Only the last 399 records are kept. Fewer than 2 lines
+// is a fault (NoPriceLines), as are a standard-date name without "." and
+// items that end inside a record (TooFewFields, EndsEarly).
+SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request);
 
-// Preconditions: the series cleared, LoadFailed 0, the progress heading written.
-// A text file that is missing or has fewer than 2 lines starts the menu
-// program (SwitchProgram). Read and disk errors raise numbered errors for the
-// chart program's handler.
-void LoadPriceSeries(const LoadEnvironment& env, LoadState& state);
+using TextReader = SeriesLoad (*)(ByteSource& bytes, const TextPriceRequest& request);
 
-// The progress display after each stored record: the slot number from column
-// 32 and its date from column 49 of `row`, numbers with a leading blank for
-// the sign.
-void ShowLoadProgress(platform::Console& console, int row, int slot, float date);
+// The file FullName of `files` through `read`, a window at a time; a file
+// that cannot be read is Unreadable.
+SeriesLoad ReadTextFile(const platform::Files& files, const TextPriceRequest& request, TextReader read);
+
+// ReadTextPriceFile over the file FullName of `files`; a file that does not
+// exist has no lines.
+SeriesLoad LoadTextPriceFile(const platform::Files& files, const TextPriceRequest& request);
 
 }  // namespace kes::data

@@ -22,26 +22,6 @@ std::string InDirectory(std::string_view directory, std::string_view name) {
 DamagedFile::DamagedFile(std::string file, std::string reason)
     : std::runtime_error(file + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
 
-void FailDamagedLoad(platform::Console& console, const DamagedFile& damage, LoadState& state) {
-  platform::Graphics& g = console.graphics();
-  g.ResetTextViewport();
-  g.ClearScreen();
-  g.Locate(10, 1);
-  g.Print("PROBLEM - The file " + damage.file() + " can not be used");
-  g.NewLine();
-  g.Print(damage.reason());
-  g.NewLine();
-  g.Locate(g.cursor_row(), 13);
-  g.Print("Please press enter to exit and then check your entries");
-  console.input().WaitKey();
-  g.ResetTextViewport();
-  g.ClearScreen();
-  g.SetColour(15);
-  state.series.ClearCells();
-  state.series.Count = 0;
-  state.LoadFailed = 1;
-}
-
 uint8_t Record::Byte(std::size_t offset) const {
   return offset < bytes_.size() ? static_cast<uint8_t>(bytes_[offset]) : 0;
 }

@@ -11,8 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/price_loader.h"
-#include "platform/console.h"
 #include "platform/files.h"
 
 namespace kes::data {
@@ -29,8 +27,8 @@ FileSource DiskFiles(const platform::Files& files);
 std::string InDirectory(std::string_view directory, std::string_view name);
 
 // A file that cannot be what its format says: it ends inside a record it must
-// hold, or it carries a count its contents contradict. The readers catch it,
-// show `reason` and fail the load.
+// hold, or it carries a count its contents contradict. The readers turn it
+// into a load fault that gives `reason`.
 class DamagedFile : public std::runtime_error {
  public:
   DamagedFile(std::string file, std::string reason);
@@ -41,13 +39,6 @@ class DamagedFile : public std::runtime_error {
   std::string file_;
   std::string reason_;
 };
-
-// Fails a load on a damaged file: the readers' message (the text window reset
-// and the screen cleared, at row 10, column 1 the file's name, on the next row
-// the reason, then the request for a key at row 12, column 13; after the key
-// the screen is cleared again and the colour is 15), the series emptied and
-// LoadFailed 1.
-void FailDamagedLoad(platform::Console& console, const DamagedFile& damage, LoadState& state);
 
 // One record's bytes. Offsets at or past its end read as 0, so a decoder never
 // reaches outside the record; an empty record reads as all zeros.

@@ -1,5 +1,5 @@
-// The spread of two symbols: the prompt for the second symbol, its load, the
-// lining up and the spread screen.
+// The spread of two symbols: the prompt for the second symbol, the lining up
+// and the spread screen.
 #include "data/spread.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 
 #include "data/spread_lineup.h"
 #include "data/spread_screen.h"
-#include "data/spread_series.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
@@ -21,37 +20,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
   });
-}
-
-// The chart's symbol as its full name gives it: after the last "\", before
-// the "." that follows.
-std::string ChartSymbol(std::string_view full_name) {
-  const std::size_t slash = full_name.rfind('\\');
-  const std::string_view name = slash == std::string_view::npos ? full_name : full_name.substr(slash + 1);
-  return std::string(name.substr(0, name.find('.')));
-}
-
-void ClearAll(platform::Graphics& g) {
-  g.ResetViewport();
-  g.ResetTextViewport();
-  g.ClearScreen();
-}
-
-// Asks until the entry names another symbol without an extension; nothing
-// when the user aborts with an entry beginning "9".
-std::optional<std::string> AskForSecondSymbol(const chart::Chart& chart) {
-  platform::Graphics& g = chart.console.graphics();
-  for (;;) {
-    ClearAll(g);
-    g.GraphicsText(20, 20, "To Abort This Function Enter:  9", platform::ColourWord(4, 15));
-    g.Locate(10, 20);
-    const std::string entry = chart.console.InputLine("Enter ticker symbol for spread");
-    if (entry.empty()) continue;
-    if (entry.front() == '9') return std::nullopt;
-    if (entry.find('.') != std::string::npos) continue;
-    g.ClearScreen();
-    if (!EqualIgnoringCase(ChartSymbol(chart.FullName), entry)) return entry;
-  }
 }
 
 // The first series' name in the title: the MetaStock security name, else
@@ -86,21 +54,42 @@ float TruncateNumber(float x, int n) {
   return static_cast<float>(Val(std::string_view(text).substr(0, static_cast<std::size_t>(n))));
 }
 
-SpreadOutcome ShowSpread(const chart::Chart& chart) {
+std::string ChartSymbol(std::string_view full_name) {
+  const std::size_t slash = full_name.rfind('\\');
+  const std::string_view name = slash == std::string_view::npos ? full_name : full_name.substr(slash + 1);
+  return std::string(name.substr(0, name.find('.')));
+}
+
+void ClearSpreadScreen(platform::Graphics& g) {
+  g.ResetViewport();
+  g.ResetTextViewport();
+  g.ClearScreen();
+}
+
+std::optional<std::string> AskForSecondSymbol(const chart::Chart& chart) {
   platform::Graphics& g = chart.console.graphics();
-  const std::optional<std::string> entry = AskForSecondSymbol(chart);
-  if (!entry) return SpreadOutcome::Aborted;
-  const bool same_root = SameRoot(ChartSymbol(chart.FullName), *entry);
-  const SecondSymbol second = LoadSecondSymbol(chart, *entry);
-  if (second.loaded) {
-    const LineUp lineup = LineUpSeries(chart.series, second.series);
-    const SpreadValues values = ComputeSpread(chart.series, second.series, lineup, same_root);
-    ClearAll(g);
-    DrawSpreadScreen(g, SpreadScreen{chart.series, second.series, lineup, values, TitleName(chart), second.name});
-    chart.console.input().WaitKey();
+  for (;;) {
+    ClearSpreadScreen(g);
+    g.GraphicsText(20, 20, "To Abort This Function Enter:  9", platform::ColourWord(4, 15));
+    g.Locate(10, 20);
+    const std::string entry = chart.console.InputLine("Enter ticker symbol for spread");
+    if (entry.empty()) continue;
+    if (entry.front() == '9') return std::nullopt;
+    if (entry.find('.') != std::string::npos) continue;
+    g.ClearScreen();
+    if (!EqualIgnoringCase(ChartSymbol(chart.FullName), entry)) return entry;
   }
-  ClearAll(g);
-  return SpreadOutcome::Finished;
+}
+
+void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const chart::PriceSeries& second,
+                      const std::string& second_name) {
+  const bool same_root = SameRoot(ChartSymbol(chart.FullName), entry);
+  const LineUp lineup = LineUpSeries(chart.series, second);
+  const SpreadValues values = ComputeSpread(chart.series, second, lineup, same_root);
+  platform::Graphics& g = chart.console.graphics();
+  ClearSpreadScreen(g);
+  DrawSpreadScreen(g, SpreadScreen{chart.series, second, lineup, values, TitleName(chart), second_name});
+  chart.console.input().WaitKey();
 }
 
 }  // namespace kes::data

@@ -2,26 +2,33 @@
 // user types, their closes in an upper panel and their spread in a lower one.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "chart/chart_state.h"
 
 namespace kes::data {
 
-enum class SpreadOutcome {
-  Aborted,   // the user entered "9" at the prompt
-  Finished,  // the spread was shown, or the second symbol could not be loaded
-};
-
 // Asks for the second symbol until the entry is usable (not empty, without
-// ".", not the chart's own symbol), loads it, lines the two series up from
-// their latest bars and draws the spread screen; returns after a key on it,
-// or after the readers' messages when the load failed. Two contracts of one
-// market (the same root before "_" or "-") are compared in price points, any
-// other pair in percent of each series' price level. The screen is left
-// cleared. Reads the chart's series, names, data directory, settings and
-// IssueName; changes none of them.
-SpreadOutcome ShowSpread(const chart::Chart& chart);
+// ".", not the chart's own symbol); nothing when the user aborts with an
+// entry beginning "9". Leaves the screen cleared.
+std::optional<std::string> AskForSecondSymbol(const chart::Chart& chart);
+
+// The chart's symbol as its full name gives it: after the last "\", before
+// the "." that follows.
+std::string ChartSymbol(std::string_view full_name);
+
+// Lines the chart's series and the second one (typed as `entry`, shown as
+// `second_name`) up from their latest bars and draws the spread screen, then
+// waits for a key. Two contracts of one market (the same root before "_" or
+// "-") are compared in price points, any other pair in percent of each
+// series' price level.
+void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const chart::PriceSeries& second,
+                      const std::string& second_name);
+
+// The viewport, the text window and the screen cleared, as the spread leaves them.
+void ClearSpreadScreen(platform::Graphics& g);
 
 // The value of the first n characters of x written in the short number form
 // (small magnitudes spelt out as " .00003" rather than with an exponent);

@@ -1,9 +1,6 @@
 // The standard-date reader: records of a date text mm/dd/yy and numbers,
 // separated by blanks, or by commas when any line holds a comma.
-#include <algorithm>
-
 #include "data/text_reader_common.h"
-#include "platform/control.h"
 
 namespace kes::data {
 
@@ -11,56 +8,70 @@ namespace {
 
 // The repairs, the date number and the progress display of a stored record.
 void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) {
-  chart::PriceSeries& s = file.state.series;
+  chart::PriceSeries& s = file.load.series;
   MissingOpen(s, n);
   Repeat(s, n);
   ZeroVolume(s, n);
   ZeroInterest(s, n);
   s.column(file.fields.DateColumn())[n] = TextDate(date_text);
-  ShowProgress(file, file.env.ChartBottomRow + 1, n);
+  file.load.progress.Show(n);
 }
 
-// The whole file from its start as comma-separated items, one per letter.
-void ReadCommaMode(const TextPriceFile& file) {
-  ItemReader reader(file.text);
-  chart::PriceSeries& s = file.state.series;
-  SlotRule slots(s, file.LineCount);
+// The whole file as comma-separated items, one per letter. The records before
+// the first kept one are passed over unread unless a text item could end
+// elsewhere than its number item or the date text carries over from record
+// to record.
+void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
+  chart::PriceSeries& s = file.load.series;
+  const int64_t records = scan.LineCount();
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes);
+  int64_t first = 1;
+  if (!scan.ItemsDependOnTheirKind() && !file.fields.DateTextCarriesOver()) {
+    first = slots.FirstKept();
+    if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
+      return file.RanOut(0, *ended);
+    }
+  }
   std::string date_text;
-  for (int i = 1; i <= file.LineCount; ++i) {
+  for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    ReadItemRecord(reader, file.fields, true, s, n, date_text);
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(0, i);
     if (n > 0) FinishRecord(file, n, date_text);
+  }
+  s.Count = slots.Count();
+}
+
+// Lines split at blanks; the lines before the first kept one are not read.
+void ReadBlankMode(const TextPriceFile& file, TextScan& scan) {
+  chart::PriceSeries& s = file.load.series;
+  const int64_t records = scan.LineCount();
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes, scan.LineOffset(slots.FirstKept()));
+  BlankFields fields(file.fields.size());
+  for (int64_t i = slots.FirstKept(); i <= records; ++i) {
+    const int n = slots.SlotOf(i);
+    fields.Split(cursor.ReadLine().value_or(std::string_view()));
+    if (fields.first().empty()) {
+      slots.Drop(i);  // an error line
+      continue;
+    }
+    for (int k = 0; k < file.fields.size(); ++k) s.column(file.fields.columns()[k])[n] = fields.Value(k);
+    FinishRecord(file, n, fields.first());
   }
   s.Count = slots.Count();
 }
 
 }  // namespace
 
-void ReadStandardDateFile(const TextPriceFile& file) {
-  if (file.state.FileName.find('.') == std::string::npos) {
-    file.env.console.graphics().Print("error- invalid filename");
-    platform::SwitchProgram(platform::ProgramId::Menu);
+// A line with a comma anywhere in the file makes the whole file comma-separated.
+void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan) {
+  if (file.request.FileName.find('.') == std::string_view::npos) {
+    file.load.fault.emplace(LoadFaultKind::NameWithoutDot, std::string(file.request.FullName));
+    return;
   }
-  ItemReader reader(file.text);
-  chart::PriceSeries& s = file.state.series;
-  SlotRule slots(s, file.LineCount);
-  std::vector<std::string> fields(std::max(1, file.fields.size()));
-  for (int i = 1; i <= file.LineCount; ++i) {
-    const int n = slots.SlotOf(i);
-    const std::string line = reader.ReadLine();
-    if (line.find(',') != std::string::npos) return ReadCommaMode(file);
-    if (n == 0) continue;
-    SplitAtBlanks(line, fields);
-    if (fields[0].empty()) {
-      slots.Drop(i);  // an error line
-      continue;
-    }
-    for (int k = 0; k < file.fields.size(); ++k) {
-      s.column(file.fields.columns()[k])[n] = static_cast<float>(Val(fields[k]));
-    }
-    FinishRecord(file, n, fields[0]);
-  }
-  s.Count = slots.Count();
+  if (scan.AnyComma()) return ReadCommaMode(file, scan);
+  ReadBlankMode(file, scan);
 }
 
 }  // namespace kes::data

@@ -1,6 +1,7 @@
 #include "data/text_reader_common.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace kes::data {
 
@@ -39,20 +40,67 @@ FieldMap::FieldMap(std::string_view field_order)
   for (char letter : field_order) columns_.push_back(static_cast<int>(ColumnOfLetter(letter)));
 }
 
-SlotRule::SlotRule(chart::PriceSeries& series, int records)
-    : series_(series), records_(records), first_kept_(std::max(1, records - (kKeptRecords - 1))) {}
-
-int SlotRule::SlotOf(int record) {
-  if (record == first_kept_) series_.ClearCells();
-  return record < first_kept_ ? 0 : record - first_kept_ + 1;
+bool FieldMap::DateTextCarriesOver() const {
+  return time_second_ && std::find(columns_.begin(), columns_.end(), kDateColumn) == columns_.end();
 }
 
-void SlotRule::Drop(int record) {
+namespace {
+
+// How many number items a line holds; none when it holds only blanks and
+// NUL bytes, as a file padded at its end does.
+int FieldsOf(std::string_view line) {
+  if (line.find_first_not_of(std::string_view(" \t\0", 3)) == std::string_view::npos) return 0;
+  MemoryBytes bytes(line);
+  TextCursor cursor(bytes);
+  int fields = 0;
+  while (cursor.ReadNumberItem()) ++fields;
+  return fields;
+}
+
+}  // namespace
+
+void TextPriceFile::RanOut(uint64_t records_from, int64_t record) const {
+  TextCursor lines(bytes);
+  int64_t number = 1;
+  for (; lines.offset() < records_from && lines.ReadLine(); ++number) {
+  }
+  const int wanted = fields.size();
+  for (; const std::optional<std::string_view> line = lines.ReadLine(); ++number) {
+    const int held = FieldsOf(*line);
+    if (held > 0 && held < wanted) {
+      load.fault.emplace(LoadFaultKind::TooFewFields, std::string(request.FullName),
+                         "Line " + std::to_string(number) + " holds " + std::to_string(held) + " of the " +
+                             std::to_string(wanted) + " fields of the field order " + request.settings.FieldOrder +
+                             ".");
+      return;
+    }
+  }
+  load.fault.emplace(LoadFaultKind::EndsEarly, std::string(request.FullName),
+                     "It ends inside record " + std::to_string(record) + ".");
+}
+
+SlotRule::SlotRule(chart::PriceSeries& series, int64_t records)
+    : series_(series), records_(records), first_kept_(std::max<int64_t>(1, records - (kKeptRecords - 1))) {}
+
+int SlotRule::SlotOf(int64_t record) {
+  if (record == first_kept_) series_.ClearCells();
+  return record < first_kept_ ? 0 : static_cast<int>(record - first_kept_ + 1);
+}
+
+void SlotRule::Drop(int64_t record) {
   if (record == records_) last_dropped_ = true;
 }
 
 int16_t SlotRule::Count() const {
   return static_cast<int16_t>(records_ - first_kept_ + 1 - (last_dropped_ ? 1 : 0));
+}
+
+std::optional<int64_t> GoToRecord(TextScan& scan, TextCursor& cursor, int64_t record, const FieldMap& fields) {
+  const int64_t item = (record - 1) * fields.size();
+  if (item == 0) return std::nullopt;
+  if (item >= scan.Items()) return scan.Items() / fields.size() + 1;
+  cursor.MoveTo(scan.ItemOffset(item));
+  return std::nullopt;
 }
 
 float PreviousClose(const chart::PriceSeries& s, int n) { return n == 1 ? s.Close[1] : s.Close[n - 1]; }
@@ -99,39 +147,59 @@ float TextDate(std::string_view date_text) {
   return yy * 10000 + mm * 100 + dd;
 }
 
-void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields) {
-  fields[0].clear();
+BlankFields::BlankFields(int count) : values_(static_cast<std::size_t>(std::max(1, count))) {}
+
+void BlankFields::Set(std::size_t k, std::string_view field) {
+  if (k == 0) first_ = field;
+  if (k < values_.size()) values_[k] = ValueOf(field);
+}
+
+// Field k is the text after the k-th run of blanks.
+void BlankFields::Split(std::string_view line) {
   std::size_t k = 0;
-  for (std::size_t p = 0; p < line.size(); ++p) {
+  std::size_t start = 0;
+  for (std::size_t p = 0; p < line.size();) {
     if (line[p] != ' ') {
-      if (k < fields.size()) fields[k] += line[p];
-    } else if (p + 1 == line.size() || line[p + 1] != ' ') {
-      if (++k < fields.size()) fields[k].clear();
+      ++p;
+      continue;
     }
+    Set(k++, line.substr(start, p - start));
+    while (p < line.size() && line[p] == ' ') ++p;
+    start = p;
   }
+  Set(k, line.substr(start));
 }
 
 // The time rule of intraday files: with the time second in the field order,
 // a time hh:mm turns the date text mm/dd/yy into hh/mm/dd, so that the date
 // number (day, hour, minute) grows through the bars of one day.
-void ReadItemRecord(ItemReader& reader, const FieldMap& fields, bool column_zero_as_text,
-                    chart::PriceSeries& s, int n, std::string& date_text) {
+bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, chart::PriceSeries& s,
+                    int n, std::string& date_text) {
   for (int column : fields.columns()) {
     if (column == kDateColumn) {
-      date_text = reader.ReadText();
+      const std::optional<std::string_view> text = cursor.ReadText();
+      if (!text) return false;
+      date_text.assign(*text);
     } else if (column == kScratchColumn && column_zero_as_text) {
-      const std::string t = reader.ReadText();
-      if (fields.TimeSecond() && t.size() == 5 && t.find(':') != std::string::npos) {
-        date_text = t.substr(0, 2) + "/" + t.substr(3, 2) + "/" + std::string(Part(date_text, 3, 2));
+      const std::optional<std::string_view> t = cursor.ReadText();
+      if (!t) return false;
+      if (fields.TimeSecond() && t->size() == 5 && t->find(':') != std::string_view::npos) {
+        date_text = std::string(t->substr(0, 2)) + "/" + std::string(t->substr(3, 2)) + "/" +
+                    std::string(Part(date_text, 3, 2));
       }
     } else {
-      s.column(column)[n] = reader.ReadSingle();
+      const std::optional<std::string_view> number = cursor.ReadNumberItem();
+      if (!number) return false;
+      s.column(column)[n] = ValueOf(*number);
     }
   }
+  return true;
 }
 
-void ShowProgress(const TextPriceFile& file, int row, int n) {
-  ShowLoadProgress(file.env.console, row, n, file.state.series.Date[n]);
+uint64_t HeaderLinesEnd(ByteSource& bytes) {
+  TextCursor cursor(bytes);
+  for (int k = 0; k < kHeaderLines; ++k) cursor.ReadLine();
+  return cursor.offset();
 }
 
 }  // namespace kes::data

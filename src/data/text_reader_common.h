@@ -1,14 +1,20 @@
 // What the three text price file readers share: the field map, the slot rule
 // that keeps the last 399 records, the repair rules that turn incomplete
-// records into usable bars, and the mm/dd/yy date conversion.
+// records into usable bars, the mm/dd/yy date conversion and the reading of
+// one record's fields.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chart/price_series.h"
+#include "data/load_result.h"
 #include "data/price_loader.h"
+#include "data/text_scan.h"
+#include "shared/byte_source.h"
 #include "shared/text_items.h"
 
 namespace kes::data {
@@ -27,19 +33,26 @@ class FieldMap {
   // Whether the second letter is the time of day (T), which the time rule of
   // intraday files needs.
   bool TimeSecond() const { return time_second_; }
+  // Whether the date text of a comma-separated record can depend on the
+  // records before it: by the time rule, in a field order without a date.
+  bool DateTextCarriesOver() const;
 
  private:
   std::vector<int> columns_;
   bool time_second_;
 };
 
-// A text price file opened for one of the readers.
+// A text price file given to one of the readers, and what they read from it.
 struct TextPriceFile {
-  const LoadEnvironment& env;
-  LoadState& state;
-  std::string_view text;
-  int LineCount;  // line ends in the text
+  const TextPriceRequest& request;
+  ByteSource& bytes;
   FieldMap fields;
+  SeriesLoad& load;
+
+  // The items ended inside record `record` (from 1) of the records that
+  // begin at offset `records_from`: too few fields, if a line there holds
+  // some but fewer than the field order asks for, else the file ends early.
+  void RanOut(uint64_t records_from, int64_t record) const;
 };
 
 // Record i (from 1) of `records` goes to slot i - FirstKept + 1, so that only
@@ -50,21 +63,27 @@ class SlotRule {
  public:
   static constexpr int kKeptRecords = 399;
 
-  SlotRule(chart::PriceSeries& series, int records);
+  SlotRule(chart::PriceSeries& series, int64_t records);
 
+  int64_t FirstKept() const { return first_kept_; }
   // The slot of record `record`, 0 when it is discarded.
-  int SlotOf(int record);
+  int SlotOf(int64_t record);
   // Nothing further is stored for the record; as the last record it leaves
   // its slot out of the count.
-  void Drop(int record);
+  void Drop(int64_t record);
   int16_t Count() const;
 
  private:
   chart::PriceSeries& series_;
-  int records_;
-  int first_kept_;
+  int64_t records_;
+  int64_t first_kept_;
   bool last_dropped_ = false;
 };
+
+// Puts the cursor on the first item of record `record` of `fields.size()`
+// items each, counted from the scan's first item; when the items end before
+// it, the record they end inside.
+std::optional<int64_t> GoToRecord(TextScan& scan, TextCursor& cursor, int64_t record, const FieldMap& fields);
 
 // The repair rules, each on slot n.
 // An open of 0 becomes the close before, limited to the bar's range; on slot 1
@@ -88,23 +107,43 @@ float PreviousClose(const chart::PriceSeries& s, int n);
 // The date number yymmdd of a date text mm/dd/yy.
 float TextDate(std::string_view date_text);
 
-// A blank-separated line into `fields` (at least one): a blank starts the
-// next field only when the character after it is not a blank, so runs of
-// blanks count once and a leading blank leaves the first field empty. Only
-// the first field is emptied beforehand: a line with fewer fields keeps the
-// later fields of the line before, which stored files rely on.
-void SplitAtBlanks(std::string_view line, std::vector<std::string>& fields);
+// The fields of a blank-separated line: a blank starts the next field only
+// when the character after it is not a blank, so runs of blanks count once
+// and a leading blank leaves the first field empty. Only the fields the line
+// reaches are set: a line with fewer fields keeps the later fields of the
+// line before, which stored files rely on.
+class BlankFields {
+ public:
+  explicit BlankFields(int count);
+
+  void Split(std::string_view line);
+  // The first field's text, a part of the line split last.
+  std::string_view first() const { return first_; }
+  // The value of field k (from 0).
+  float Value(int k) const { return values_[static_cast<std::size_t>(k)]; }
+
+ private:
+  void Set(std::size_t k, std::string_view field);
+
+  std::string_view first_;
+  std::vector<float> values_;
+};
 
 // Comma-separated records: one item per letter, the date letter as text.
 // `column_zero_as_text` reads the skipped fields as text items (where the
-// intraday time is found) instead of as numbers.
-void ReadItemRecord(ItemReader& reader, const FieldMap& fields, bool column_zero_as_text,
-                    chart::PriceSeries& s, int n, std::string& date_text);
+// intraday time is found) instead of as numbers. False when the items ended.
+bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, chart::PriceSeries& s,
+                    int n, std::string& date_text);
 
-void ShowProgress(const TextPriceFile& file, int row, int n);
+// The lines before the records of a header-line ("CSV") file.
+inline constexpr int kHeaderLines = 2;
 
-void ReadStandardDateFile(const TextPriceFile& file);
-void ReadHeaderLineFile(const TextPriceFile& file);
-void ReadNumberDateFile(const TextPriceFile& file);
+// The offset after the header lines, where the records of a header-line file
+// begin.
+uint64_t HeaderLinesEnd(ByteSource& bytes);
+
+void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan);
+void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan);
+void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan);
 
 }  // namespace kes::data

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/dos_names.h"
 #include "shared/errors.h"
@@ -113,6 +114,7 @@ class Descriptor {
 
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  int Release() { return std::exchange(fd_, -1); }
   // Closing a written file can be the first report of a failed write, so the
   // result matters.
   bool Close() {
@@ -349,6 +351,16 @@ std::string Files::ReadAll(std::string_view name) const {
     if (got == 0) return contents;
     contents.append(buffer, static_cast<size_t>(got));
   }
+}
+
+MappedFile Files::Open(std::string_view name) const {
+  const fs::path path = Resolve(name);
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) RaiseErrno(errno, path, name);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) RaiseErrno(errno, path, name);
+  if (S_ISDIR(info.st_mode)) Raise(ErrorCode::PathFileAccessError, std::string(name));
+  return MappedFile(fd.Release(), static_cast<uint64_t>(info.st_size), std::string(name));
 }
 
 void Files::WriteAll(std::string_view name, std::string_view contents) const {

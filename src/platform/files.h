@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/date.h"
+#include "platform/mapped_file.h"
 
 namespace kes::platform {
 
@@ -68,6 +69,8 @@ class Files {
   // The whole contents of a file. Raises 53 (file not found), 76 (path not
   // found), 70 (permission denied) or 57 (device I/O error).
   std::string ReadAll(std::string_view name) const;
+  // The file opened for reading window by window, with the errors of ReadAll.
+  MappedFile Open(std::string_view name) const;
 
   // Replaces the file's contents safely: writes a temporary file beside it and
   // renames it over the old one, so a failure leaves the old file as it was.

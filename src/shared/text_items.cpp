@@ -1,7 +1,10 @@
 #include "shared/text_items.h"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string>
+#include <system_error>
 
 #include "shared/errors.h"
 
@@ -9,10 +12,12 @@ namespace kes {
 
 namespace {
 
-constexpr char kEndOfFileMark = 26;  // Ctrl+Z, the DOS end-of-text byte
+// How much of the source a cursor asks for at a time.
+constexpr std::size_t kCursorWindow = 64 * 1024;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsExponent(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // The length of the number at the front of `text` (after blanks), 0 if none.
 std::size_t NumberLength(std::string_view text) {
@@ -25,7 +30,7 @@ std::size_t NumberLength(std::string_view text) {
     while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
   }
   if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+  if (i < text.size() && IsExponent(text[i])) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     if (j < text.size() && IsDigit(text[j])) {
@@ -36,115 +41,136 @@ std::size_t NumberLength(std::string_view text) {
   return i;
 }
 
+// A number that from_chars cannot give: beyond the range of a double (strtod
+// gives an infinity or 0 for it), or written with the exponent letter "D".
+double Strtod(std::string_view number) {
+  std::string text(number);
+  std::replace_if(text.begin(), text.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
+  return std::strtod(text.c_str(), nullptr);
+}
+
 }  // namespace
 
+// from_chars rounds as strtod does, without copying the text: a number
+// without a "+" in front and without the exponent letter "D" converts in
+// place.
 double Val(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && IsBlank(text[start])) ++start;
+  const std::size_t start = std::min(text.find_first_not_of(" \t"), text.size());
   text.remove_prefix(start);
-  const std::size_t length = NumberLength(text);
-  if (length == 0) return 0.0;
-  std::string number(text.substr(0, length));
-  for (char& c : number) {
-    if (c == 'D' || c == 'd') c = 'E';
-  }
-  return std::strtod(number.c_str(), nullptr);
+  std::string_view number = text.substr(0, NumberLength(text));
+  if (number.empty()) return 0.0;
+  if (number.front() == '+') number.remove_prefix(1);
+  if (number.find_first_of("Dd") != std::string_view::npos) return Strtod(number);
+  double value = 0.0;
+  const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return Strtod(number);
+  return value;
 }
 
-int CountLineEnds(std::string_view text) {
-  int count = 0;
-  for (std::size_t i = 0; i < text.size() && text[i] != kEndOfFileMark; ++i) {
-    if (text[i] == '\n') {
-      ++count;
-    } else if (text[i] == '\r') {
-      ++count;
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    }
-  }
-  return count;
+void TextCursor::Load(uint64_t offset) {
+  window_ = bytes_.Bytes(offset, kCursorWindow);
+  window_at_ = offset;
 }
 
-bool ItemReader::AtEnd() const { return pos_ >= text_.size() || text_[pos_] == kEndOfFileMark; }
+std::string_view TextCursor::View(uint64_t from, uint64_t to) {
+  if (from < window_at_ || to - window_at_ > window_.size()) {
+    window_ = bytes_.Bytes(from, std::max<std::size_t>(static_cast<std::size_t>(to - from), kCursorWindow));
+    window_at_ = from;
+  }
+  return window_.substr(static_cast<std::size_t>(from - window_at_), static_cast<std::size_t>(to - from));
+}
 
-bool ItemReader::OnlyBlanksLeft() const {
-  for (std::size_t i = pos_; i < text_.size() && text_[i] != kEndOfFileMark; ++i) {
-    if (!IsBlank(text_[i]) && text_[i] != '\r' && text_[i] != '\n') return false;
+bool TextCursor::OnlyBlanksLeft() {
+  for (uint64_t i = at_; More(i); ++i) {
+    const char c = Byte(i);
+    if (!IsBlank(c) && c != '\r' && c != '\n') return false;
   }
   return true;
 }
 
-bool ItemReader::AtLineEnd() const { return !AtEnd() && (text_[pos_] == '\r' || text_[pos_] == '\n'); }
+bool TextCursor::AtLineEnd() { return More(at_) && (Byte(at_) == '\r' || Byte(at_) == '\n'); }
 
-void ItemReader::SkipLineEnd() {
-  if (AtEnd()) return;
-  if (text_[pos_] == '\r') {
-    ++pos_;
-    if (!AtEnd() && text_[pos_] == '\n') ++pos_;
-  } else if (text_[pos_] == '\n') {
-    ++pos_;
+void TextCursor::SkipLineEnd() {
+  if (!More(at_)) return;
+  if (Byte(at_) == '\r') {
+    ++at_;
+    if (More(at_) && Byte(at_) == '\n') ++at_;
+  } else if (Byte(at_) == '\n') {
+    ++at_;
   }
 }
 
-void ItemReader::SkipBlanks() {
-  while (!AtEnd() && IsBlank(text_[pos_])) ++pos_;
+void TextCursor::SkipBlanks() {
+  while (More(at_) && IsBlank(Byte(at_))) ++at_;
 }
 
-void ItemReader::SkipSeparatorAfterItem() {
+void TextCursor::SkipSeparatorAfterItem() {
   SkipBlanks();
-  if (AtEnd()) return;
-  if (text_[pos_] == ',') {
-    ++pos_;
+  if (!More(at_)) return;
+  if (Byte(at_) == ',') {
+    ++at_;
   } else if (AtLineEnd()) {
     SkipLineEnd();
   }
 }
 
-void ItemReader::RequireMore() const {
-  if (AtEnd()) Raise(ErrorCode::InputPastEndOfFile);
-}
-
-std::string ItemReader::ReadLine() {
-  RequireMore();
-  const std::size_t start = pos_;
-  while (!AtEnd() && !AtLineEnd()) ++pos_;
-  std::string line(text_.substr(start, pos_ - start));
+std::optional<std::string_view> TextCursor::ReadLine() {
+  if (AtEnd()) return std::nullopt;
+  const uint64_t start = at_;
+  while (More(at_) && !AtLineEnd()) ++at_;
+  const uint64_t stop = at_;
   SkipLineEnd();
-  return line;
+  return View(start, stop);
 }
 
-std::string ItemReader::ReadText() {
-  RequireMore();
+std::optional<std::string_view> TextCursor::ReadText() {
+  if (AtEnd()) return std::nullopt;
   SkipBlanks();
-  std::string item;
-  if (!AtEnd() && text_[pos_] == '"') {
-    ++pos_;
-    while (!AtEnd() && text_[pos_] != '"' && !AtLineEnd()) item += text_[pos_++];
-    if (!AtEnd() && text_[pos_] == '"') ++pos_;
+  const auto ends_item = [this](char end) { return !More(at_) || Byte(at_) == end || AtLineEnd(); };
+  uint64_t start = at_;
+  uint64_t stop = at_;
+  if (More(at_) && Byte(at_) == '"') {
+    start = ++at_;
+    while (!ends_item('"')) ++at_;
+    stop = at_;
+    if (More(at_) && Byte(at_) == '"') ++at_;
     // Anything between the closing quote and the separator is not part of it.
-    while (!AtEnd() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    while (!ends_item(',')) ++at_;
   } else {
-    while (!AtEnd() && text_[pos_] != ',' && !AtLineEnd()) item += text_[pos_++];
+    while (!ends_item(',')) ++at_;
+    stop = at_;
   }
   SkipSeparatorAfterItem();
-  return item;
+  return View(start, stop);
 }
 
-double ItemReader::ReadNumber() { return Val(NextNumberItem()); }
-
-std::string_view ItemReader::NextNumberItem() {
-  while (!AtEnd() && (IsBlank(text_[pos_]) || AtLineEnd())) {
+std::optional<std::string_view> TextCursor::ReadNumberItem() {
+  while (More(at_) && (IsBlank(Byte(at_)) || AtLineEnd())) {
     if (AtLineEnd()) {
       SkipLineEnd();
     } else {
-      ++pos_;
+      ++at_;
     }
   }
-  RequireMore();
-  const std::size_t start = pos_;
-  while (!AtEnd() && text_[pos_] != ',' && !IsBlank(text_[pos_]) && !AtLineEnd()) ++pos_;
-  const std::string_view item = text_.substr(start, pos_ - start);
+  if (AtEnd()) return std::nullopt;
+  const uint64_t start = at_;
+  while (More(at_) && Byte(at_) != ',' && !IsBlank(Byte(at_)) && !AtLineEnd()) ++at_;
+  const uint64_t stop = at_;
   SkipSeparatorAfterItem();
-  return item;
+  return View(start, stop);
 }
+
+namespace {
+
+std::string_view Required(std::optional<std::string_view> item) {
+  if (!item) Raise(ErrorCode::InputPastEndOfFile);
+  return *item;
+}
+
+}  // namespace
+
+std::string ItemReader::ReadLine() { return std::string(Required(cursor_.ReadLine())); }
+std::string ItemReader::ReadText() { return std::string(Required(cursor_.ReadText())); }
+double ItemReader::ReadNumber() { return Val(Required(cursor_.ReadNumberItem())); }
 
 }  // namespace kes

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "shared/byte_source.h"
 
 namespace kes {
 
@@ -14,46 +18,75 @@ namespace kes {
 // number in front gives 0. "5/" is 5, "-.5x" is -0.5, "" and "abc" are 0.
 double Val(std::string_view text);
 
-// The number of lines of a text: CR LF, LF alone and CR alone each end one
-// line, so a file written with Linux line ends counts like its DOS twin. The
-// DOS end-of-text byte (Ctrl+Z) ends the text, as it ends ItemReader's.
-int CountLineEnds(std::string_view text);
-
-// Sequential reading of a text file as comma- or line-separated items.
+// A text read item by item from a byte source, a window of it at a time.
 //
 // Text items skip leading blanks and end at a comma or a line end (an empty
 // line is an empty item); a text item may be enclosed in double quotes.
 // Number items also skip line ends before them and end at a comma, a blank or
 // a line end. The separator after an item is consumed, so after the last item
-// of the last line the reader is at its end. Reading past the end raises
-// error 62 (input past end of file).
+// of the last line the cursor is at its end. CR LF, LF alone and CR alone
+// each end a line, and the DOS end-of-text byte (Ctrl+Z) ends the text.
+//
+// Items and lines come as views of the source, valid until the next call;
+// none comes when the text has ended.
+class TextCursor {
+ public:
+  explicit TextCursor(ByteSource& bytes, uint64_t offset = 0) : bytes_(bytes), size_(bytes.size()), at_(offset) {}
+
+  uint64_t offset() const { return at_; }
+  void MoveTo(uint64_t offset) { at_ = offset; }
+
+  bool AtEnd() { return !More(at_); }
+  // True when nothing but blanks and line ends is left, so no item can follow.
+  bool OnlyBlanksLeft();
+  std::optional<std::string_view> ReadLine();
+  std::optional<std::string_view> ReadText();
+  std::optional<std::string_view> ReadNumberItem();
+
+ private:
+  static constexpr char kEndOfText = 26;  // Ctrl+Z, the DOS end-of-text byte
+
+  bool More(uint64_t offset) { return offset < size_ && Byte(offset) != kEndOfText; }
+  char Byte(uint64_t offset) {
+    // An offset before the window wraps round to one past its end.
+    if (offset - window_at_ >= window_.size()) Load(offset);
+    return window_[offset - window_at_];
+  }
+  void Load(uint64_t offset);
+  bool AtLineEnd();
+  void SkipLineEnd();
+  void SkipBlanks();
+  void SkipSeparatorAfterItem();
+  std::string_view View(uint64_t from, uint64_t to);
+
+  ByteSource& bytes_;
+  uint64_t size_;
+  uint64_t at_;
+  std::string_view window_;
+  uint64_t window_at_ = 0;
+};
+
+// The items of a text held whole in memory, for the small files of settings
+// and lists. Reading past the end raises error 62 (input past end of file).
 class ItemReader {
  public:
-  explicit ItemReader(std::string_view text) : text_(text) {}
+  explicit ItemReader(std::string_view text) : bytes_(text), cursor_(bytes_) {}
+  ItemReader(const ItemReader&) = delete;
+  ItemReader& operator=(const ItemReader&) = delete;
 
-  bool AtEnd() const;
-  // True when nothing but blanks and line ends is left, so no item can follow.
-  bool OnlyBlanksLeft() const;
+  bool AtEnd() { return cursor_.AtEnd(); }
+  bool OnlyBlanksLeft() { return cursor_.OnlyBlanksLeft(); }
   std::string ReadLine();
   std::string ReadText();
   double ReadNumber();
   float ReadSingle() { return static_cast<float>(ReadNumber()); }
-  // Passes over a number item as ReadNumber would, without converting it.
-  void SkipNumber() { NextNumberItem(); }
 
   // Back to the first character (reopening the file).
-  void Rewind() { pos_ = 0; }
+  void Rewind() { cursor_.MoveTo(0); }
 
  private:
-  bool AtLineEnd() const;
-  void SkipLineEnd();
-  void SkipBlanks();
-  void SkipSeparatorAfterItem();
-  void RequireMore() const;
-  std::string_view NextNumberItem();
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
+  MemoryBytes bytes_;
+  TextCursor cursor_;
 };
 
 }  // namespace kes

@@ -72,14 +72,30 @@ TEST(SpreadKey, AFinishedSpreadDropsTheSavedScreenAndReloadsByThePathStep) {
 
 // A failure inside the spread reaches the error handler with the flag back
 // and no saved screen left behind for a later restore to bring up.
-TEST(SpreadKey, AMissingSecondFileGoesToTheErrorHandlerWithoutTheSavedScreen) {
+TEST(SpreadKey, AFailureGoesToTheErrorHandlerWithoutTheSavedScreen) {
   SpreadKeyFixture f;
+  f.chart.DataDir += "NOWHERE/";
   try {
-    f.Spread("NOSUCH{Enter}");
+    f.Spread("SECOND{Enter}");
     ADD_FAILURE() << "no error";
   } catch (const Error& error) {
-    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+    EXPECT_EQ(error.code(), ErrorCode::PathNotFound);
   }
+  EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
+  EXPECT_FALSE(f.run.console.patch().active());
+}
+
+// A second file that is missing is named as it was typed (not the chart's
+// own file), and the symbol prompt follows, with the flag back and no saved
+// screen left behind.
+TEST(SpreadKey, AMissingSecondFileIsNamedAndTheSymbolPromptFollows) {
+  SpreadKeyFixture f;
+  EXPECT_EQ(f.Spread("nosuch{Enter}x"), chart::Step::SymbolPrompt);
+  bool named = false;
+  for (int row = 1; row <= 43; ++row) {
+    named = named || f.run.Row(row).find("Try a new disk-  No Such filename-  NOSUCH.DC Try Again") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
   EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
   EXPECT_FALSE(f.run.console.patch().active());
 }

@@ -166,5 +166,40 @@ TEST(ChartStartUp, FirstPgUpRingsTheBellAndTheChartStays) {
   EXPECT_EQ(run.Row(27).substr(0, 11), "SP_U.DC  C=");
 }
 
+// Price files that cannot be read as the settings say: the file is named with
+// what is wrong with it, and after a key the symbol prompt asks for another.
+TEST(ChartStartUp, UnusablePriceFileIsNamedAndTheSymbolPromptFollows) {
+  const struct {
+    const char* what;
+    const char* settings;
+    const char* file;
+    std::string contents;
+    const char* reason;
+  } cases[] = {
+      {"a six-column export for the seven letters DOHLCVI", " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,PRN,S,DOHLCVI,,,,\r\n",
+       "SIX.PRN", "10/30/92,410,412,408,409,1000\r\n10/31/92,410,412,408,409,1000\r\n",
+       "Line 1 holds 6 of the 7 fields of the field order DOHLCVI."},
+      {"too few numbers for the field order", " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,DC,I,DCHLOVI,,,,\r\n", "SIX.DC",
+       PriceLines(30) + "921100 100 102\r\n", "Line 31 holds 3 of the 7 fields of the field order DCHLOVI."},
+      {"a comma file with a blank line", " 14,M, 7, 21, 7, 7, 5, 9, 5, 1,PRN,S,DOHLCVI,,,,\r\n", "SIX.PRN",
+       "10/30/92,410,412,408,409,1000,5\r\n\r\n10/31/92,410,412,408,409,1000,5\r\n", "It ends inside record 3."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    dir.Write("DCVALU", c.settings);
+    dir.Write("dcsymbol", Keys({"SIX"}));
+    dir.Write(c.file, c.contents);
+    const ShotRun message = Shoot(dir, "");
+    const std::string named = "PROBLEM - The file " + std::string(c.file) + " can not be used";
+    EXPECT_EQ(message.Row(10).substr(0, named.size() + 1), named + " ");
+    EXPECT_EQ(message.Row(11).substr(0, std::string(c.reason).size()), c.reason);
+    EXPECT_EQ(message.Row(12).substr(12, 54), "Please press enter to exit and then check your entries");
+    const ShotRun prompt = Shoot(dir, "x");
+    EXPECT_EQ(prompt.events, "");
+    EXPECT_EQ(prompt.Row(19).substr(0, 20), "Enter Ticker Symbol ");
+  }
+}
+
 }  // namespace
 }  // namespace kes::chart

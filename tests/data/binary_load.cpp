@@ -37,21 +37,21 @@ void BinaryLoad::Write(std::string_view folder, std::string_view file_name, std:
   dir.Write(path + std::string(file_name), contents);
 }
 
-LoadState BinaryLoad::State(std::string file_name, std::string_view keys) {
+chart::LoadState BinaryLoad::State(std::string file_name, std::string_view keys) {
   FileName = std::move(file_name);
   full_name_ = DataDir + FileName;
   backend.Append(platform::ParseKeyScript(keys));
-  return LoadState{series, FileName, full_name_, DataDir, LoadFailed, IssueName};
+  return chart::LoadState{series, FileName, full_name_, DataDir, IssueName};
 }
 
-void BinaryLoad::Read(BinaryReader reader, std::string file_name, std::string_view keys) {
-  LoadState state = State(std::move(file_name), keys);
-  reader(LoadEnvironment{console, settings, kChartBottomRow}, state, DiskFiles(console.files()));
+void BinaryLoad::Read(std::string file_name, std::string_view keys) {
+  chart::LoadState state = State(std::move(file_name), keys);
+  Record(chart::ReadSymbol(chart::LoadEnvironment{console, settings, kChartBottomRow}, state, chart::LoadRole::Chart));
 }
 
 void BinaryLoad::Load(std::string file_name, std::string_view keys) {
-  LoadState state = State(std::move(file_name), keys);
-  LoadPriceSeries(LoadEnvironment{console, settings, kChartBottomRow}, state);
+  chart::LoadState state = State(std::move(file_name), keys);
+  Record(chart::LoadPriceSeries(chart::LoadEnvironment{console, settings, kChartBottomRow}, state));
 }
 
 std::string BinaryLoad::Row(int row) const { return TrimmedRow(console.screen(), row); }

@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/price_load.h"
 #include "chart/price_series.h"
-#include "data/price_loader.h"
-#include "data/record_file.h"
 #include "fixture_writers.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
@@ -18,8 +17,6 @@
 #include "support/temp_dir.h"
 
 namespace kes::data {
-
-using BinaryReader = void (*)(const LoadEnvironment&, LoadState&, const FileSource&);
 
 // The text rows 1..43 of a screen, trailing blanks removed.
 using ScreenText = std::vector<std::string>;
@@ -42,10 +39,12 @@ class BinaryLoad {
   void Write(std::string_view folder, const test::FileSet& files);
   void Write(std::string_view folder, std::string_view file_name, std::string_view contents);
 
-  // Runs the reader on FileName `file_name` with `keys` typed ahead; a reader
-  // that waits for more keys raises InputExhausted.
-  void Read(BinaryReader reader, std::string file_name, std::string_view keys = "");
-  // The same through LoadPriceSeries, which picks the reader by DataExtension.
+  // Reads FileName `file_name` by the reader of the DataExtension setting,
+  // with `keys` typed ahead; a load that waits for more keys raises
+  // InputExhausted.
+  void Read(std::string file_name, std::string_view keys = "");
+  // The same through the load step's LoadPriceSeries, which also sets
+  // FileName to the symbol and the data extension.
   void Load(std::string file_name, std::string_view keys = "");
 
   // Row `row` of the screen as it is now, or as it was at wait `wait` (from 0).
@@ -65,7 +64,8 @@ class BinaryLoad {
   int16_t LoadFailed = 0;
 
  private:
-  LoadState State(std::string file_name, std::string_view keys);
+  chart::LoadState State(std::string file_name, std::string_view keys);
+  void Record(chart::LoadOutcome outcome) { LoadFailed = outcome == chart::LoadOutcome::Loaded ? 0 : 1; }
   std::string full_name_;
 };
 

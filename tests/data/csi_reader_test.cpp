@@ -92,7 +92,7 @@ struct CsiLoad : BinaryLoad {
     DataDir = "DATA\\";
   }
   void Read(std::string file_name, std::string_view keys = "") {
-    BinaryLoad::Read(&ReadCsi, std::move(file_name), keys);
+    BinaryLoad::Read(std::move(file_name), keys);
   }
 };
 

@@ -59,7 +59,7 @@ struct MetaStockLoad : BinaryLoad {
     settings.DataPath = "DATA";
   }
   void Read(std::string file_name, std::string_view keys = "") {
-    BinaryLoad::Read(&ReadMetaStock, std::move(file_name), keys);
+    BinaryLoad::Read(std::move(file_name), keys);
   }
 };
 

@@ -1,5 +1,10 @@
 // The shared price histories, converted into every text layout the loader
-// reads, load the same bars: a long history its last 399, a year whole.
+// reads, load the same bars: a long history its last 399, a year whole, and
+// the first 398, 399, 400 and 1000 days of the long one as files of their
+// own. In the comma layouts the same file with its dates in double quotes,
+// which the loader reads record by record from the first (a quoted item
+// could hold a comma), loads the same bars as the file without, whose
+// records before the last 399 it passes over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +56,7 @@ struct Layout {
   int header_lines;
   std::string (*line)(const SourceBar&);
   bool volume_in_open_field;  // "DC" number-date files: the open is lost
+  bool commas;
 };
 
 std::string SlashDate(const SourceBar& b) { return b.mm + "/" + b.dd + "/" + b.yy; }
@@ -59,27 +65,27 @@ std::string YymmddDate(const SourceBar& b) { return b.yy + b.mm + b.dd; }
 const Layout kLayouts[] = {
     {"HeaderLines", "CSV", "I", "DOHLCV", 2,
      [](const SourceBar& b) { return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume; },
-     false},
+     false, true},
     {"StandardDateCommas", "TXT", "S", "DOHLCVI", 0,
      [](const SourceBar& b) {
        return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume + ",0";
      },
-     false},
+     false, true},
     {"StandardDateBlanks", "TXT", "S", "DOHLCVI", 0,
      [](const SourceBar& b) {
        return SlashDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
      },
-     false},
+     false, false},
     {"NumberDate", "PRN", "I", "DOHLCVI", 0,
      [](const SourceBar& b) {
        return YymmddDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
      },
-     false},
+     false, false},
     {"NumberDateDc", "DC", "I", "DCHLOVI", 0,
      [](const SourceBar& b) {
        return YymmddDate(b) + " " + b.close + " " + b.high + " " + b.low + " " + b.volume + " 0 0";
      },
-     true},
+     true, false},
 };
 
 struct History {
@@ -88,6 +94,14 @@ struct History {
   const char* symbol;
 };
 const History kHistories[] = {{"Random5550", "random5550.csv", "RANDOM"}, {"Stock2003", "stock2003.csv", "STOCK"}};
+
+// How many days of the history the file holds; 0: all of them.
+struct Length {
+  const char* name;
+  std::size_t days;
+};
+const Length kWhole[] = {{"Whole", 0}};
+const Length kLengths[] = {{"Days398", 398}, {"Days399", 399}, {"Days400", 400}, {"Days1000", 1000}};
 
 // What slot `slot` holds when it is loaded from `source` bar `k`.
 Bar Expected(const std::vector<SourceBar>& source, std::size_t k, int slot, const Bar& before, const Layout& layout) {
@@ -100,39 +114,70 @@ Bar Expected(const std::vector<SourceBar>& source, std::size_t k, int slot, cons
   return bar;
 }
 
-class SharedPriceData : public testing::TestWithParam<std::tuple<History, Layout, LineEnd>> {};
+using Params = std::tuple<History, Layout, LineEnd, Length>;
 
-TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
-  const auto& [history, layout, line_end] = GetParam();
-  const std::vector<SourceBar> source = ReadSource(history.file);
-  ASSERT_GT(source.size(), 200u) << history.file;
-  std::vector<std::string> lines(static_cast<std::size_t>(layout.header_lines), "Date,Open,High,Low,Close,Volume");
-  for (const SourceBar& b : source) lines.push_back(layout.line(b));
+class SharedPriceData : public testing::TestWithParam<Params> {};
 
+// The series loaded from the file of `lines` in the layout.
+chart::PriceSeries LoadLines(const History& history, const Layout& layout, const std::vector<std::string>& lines,
+                             const LineEnd& line_end) {
   TextPriceLoad load;
   const std::string file_name = std::string(history.symbol) + "." + layout.extension;
   load.Write("", file_name, JoinLines(lines, line_end.text));
-  ASSERT_TRUE(load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name));
+  EXPECT_TRUE(load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name));
+  return load.series;
+}
+
+bool SameSeries(const chart::PriceSeries& a, const chart::PriceSeries& b) {
+  if (a.Count != b.Count) return false;
+  for (int slot = 0; slot < chart::kSlots; ++slot) {
+    if (BarAt(a, slot) != BarAt(b, slot)) return false;
+  }
+  return true;
+}
+
+TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
+  const auto& [history, layout, line_end, length] = GetParam();
+  std::vector<SourceBar> source = ReadSource(history.file);
+  ASSERT_GT(source.size(), std::max<std::size_t>(200, length.days)) << history.file;
+  if (length.days > 0) source.resize(length.days);
+  std::vector<std::string> lines(static_cast<std::size_t>(layout.header_lines), "Date,Open,High,Low,Close,Volume");
+  for (const SourceBar& b : source) lines.push_back(layout.line(b));
+  const chart::PriceSeries series = LoadLines(history, layout, lines, line_end);
 
   const int count = static_cast<int>(std::min<std::size_t>(source.size(), 399));
-  ASSERT_EQ(load.series.Count, count);
+  ASSERT_EQ(series.Count, count);
   const std::size_t first = source.size() - static_cast<std::size_t>(count);
   Bar before;
   for (int slot = 1; slot <= count; ++slot) {
     const Bar expected = Expected(source, first + static_cast<std::size_t>(slot) - 1, slot, before, layout);
-    ASSERT_EQ(BarAt(load.series, slot), expected) << "slot " << slot;
+    ASSERT_EQ(BarAt(series, slot), expected) << "slot " << slot;
     before = expected;
   }
-  EXPECT_EQ(BarAt(load.series, 400), Bar{});
+  EXPECT_EQ(BarAt(series, 400), Bar{});
+
+  if (!layout.commas) return;
+  std::vector<std::string> quoted = lines;
+  for (std::size_t k = static_cast<std::size_t>(layout.header_lines); k < quoted.size(); ++k) {
+    const std::size_t comma = quoted[k].find(',');
+    quoted[k] = "\"" + quoted[k].substr(0, comma) + "\"" + quoted[k].substr(comma);
+  }
+  EXPECT_TRUE(SameSeries(LoadLines(history, layout, quoted, line_end), series));
+}
+
+std::string ParamsName(const testing::TestParamInfo<Params>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+         std::get<2>(info.param).name + "_" + std::get<3>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, SharedPriceData,
                          testing::Combine(testing::ValuesIn(kHistories), testing::ValuesIn(kLayouts),
-                                          testing::ValuesIn(kLineEnds)),
-                         [](const testing::TestParamInfo<std::tuple<History, Layout, LineEnd>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-                                  "_" + std::get<2>(info.param).name;
-                         });
+                                          testing::ValuesIn(kLineEnds), testing::ValuesIn(kWhole)),
+                         ParamsName);
+INSTANTIATE_TEST_SUITE_P(Lengths, SharedPriceData,
+                         testing::Combine(testing::Values(kHistories[0]), testing::ValuesIn(kLayouts),
+                                          testing::ValuesIn(kLineEnds), testing::ValuesIn(kLengths)),
+                         ParamsName);
 
 }  // namespace
 }  // namespace kes::data

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "chart/spread_key.h"
 #include "data/spread_lineup.h"
-#include "data/spread_series.h"
 #include "fixture_writers.h"
 #include "platform/control.h"
 #include "platform/frame.h"
@@ -23,7 +23,11 @@
 namespace kes::data {
 namespace {
 
+using chart::LoadSecondSymbol;
 using chart::PriceSeries;
+using chart::SecondSymbol;
+using chart::ShowSpread;
+using chart::SpreadOutcome;
 
 // yymmdd dates of n trading days from 1 September 1992 on, 20 a month (1 to
 // 20), so steps are 1 within a month and 81 from the 20th to the 1st: a
@@ -462,14 +466,18 @@ TEST(SpreadSeries, TheCommaModeStoresVolumeAndInterest) {
   EXPECT_EQ(second.series.OpenInterest[2], 8);
 }
 
-TEST(SpreadSeries, AMissingTextFileGoesToTheErrorHandler) {
+// The file-not-found message of the chart program's handler, with the name
+// of the file typed, not the chart's; the symbol prompt follows it.
+TEST(SpreadSeries, AMissingTextFileIsNamedAsTyped) {
   SpreadRun s("IBM.DC");
-  try {
-    LoadSecondSymbol(s.chart, "GM");
-    ADD_FAILURE() << "no error";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
-  }
+  s.run.Type("x");
+  const SecondSymbol second = LoadSecondSymbol(s.chart, "gm");
+  EXPECT_EQ(second.outcome, chart::LoadOutcome::NewSymbol);
+  EXPECT_FALSE(second.loaded);
+  EXPECT_EQ(s.run.backend.remaining(), 0u);  // the key was waited for
+  bool named = false;
+  for (int row = 1; row <= 43; ++row) named = named || RowHas(s.run, row, "No Such filename-  GM.DC Try Again");
+  EXPECT_TRUE(named);
 }
 
 // The MetaStock reader looks in the chart's data directory, not in DataPath,

@@ -214,7 +214,7 @@ TEST_P(FilesRefused, StartTheMenuProgram) {
       {"missing file", "I", std::nullopt},
       {"empty file", "I", ""},
       {"one line", "I", std::string("921030 410 412 408 409 1 1") + line_end},
-      {"one line with a second unended", "S", std::string("10/30/92 410 412 408 409 1 1") + line_end + "10/31/92"},
+      {"one line with blanks unended after it", "S", std::string("10/30/92 410 412 408 409 1 1") + line_end + "  \t "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -235,16 +235,42 @@ TEST_P(FilesRefused, StandardDateNameWithoutDotIsRefusedWhereTheCursorIs) {
 INSTANTIATE_TEST_SUITE_P(LineEnds, FilesRefused, testing::ValuesIn(kLineEnds),
                          [](const testing::TestParamInfo<LineEnd>& info) { return std::string(info.param.name); });
 
-TEST(NumberDateFile, RunningOutOfNumbersIsInputPastEndOfFile) {
-  TextPriceLoad load;
-  load.Write("", "IBM.PRN", "921030 410 412\r\n921102 420 425\r\n");
-  try {
-    load.Load(TextSettings("PRN", "I", "DCHLOVI"), "", "IBM.PRN");
-    FAIL() << "the load ended without an error";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.code(), ErrorCode::InputPastEndOfFile);
+// A last line without a line end is a record like the others, in every
+// layout and with every line end.
+class LastLine : public testing::TestWithParam<LineEnd> {};
+
+TEST_P(LastLine, WithoutALineEndIsARecord) {
+  const std::string line_end = GetParam().text;
+  const struct {
+    const char* extension;
+    const char* date_format;
+    const char* field_order;
+    std::vector<std::string> lines;
+    Bar last;
+  } cases[] = {
+      {"PRN", "I", "DCHLOVI", {"921030 410 412 408 409 1 1", "921102 420 425 415 416 1 1", "921103 421 426 416 417 2 3"},
+       {921103, 421, 426, 416, 417, 2, 3}},
+      {"TXT", "S", "DCHLOVI", {"10/30/92 410 412 408 409 1 1", "11/02/92 420 425 415 416 1 1", "11/03/92 421 426 416 417 2 3"},
+       {921103, 421, 426, 416, 417, 2, 3}},
+      {"TXT", "S", "DCHLOVI", {"10/30/92,410,412,408,409,1,1", "11/02/92,420,425,415,416,1,1", "11/03/92,421,426,416,417,2,3"},
+       {921103, 421, 426, 416, 417, 2, 3}},
+      {"CSV", "I", "DCHLOVI", {"h", "h", "10/30/92,410,412,408,409,1,1", "11/02/92,420,425,415,416,1,1", "11/03/92,421,426,416,417,2,3"},
+       {921103, 421, 426, 416, 417, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[2]);
+    TextPriceLoad load;
+    std::string text = JoinLines(c.lines, line_end);
+    text.resize(text.size() - line_end.size());
+    load.Write("", std::string("IBM.") + c.extension, text);
+    ASSERT_TRUE(load.Load(TextSettings(c.extension, c.date_format, c.field_order), "", std::string("IBM.") + c.extension));
+    EXPECT_EQ(load.series.Count, 3);
+    EXPECT_EQ(BarAt(load.series, 3), c.last);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, LastLine, testing::ValuesIn(kLineEnds),
+                         [](const testing::TestParamInfo<LineEnd>& info) { return std::string(info.param.name); });
 
 TEST(MissingDataDirectory, IsPathNotFound) {
   TextPriceLoad load;

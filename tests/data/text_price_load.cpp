@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/price_loader.h"
+#include "chart/price_load.h"
 #include "platform/control.h"
 
 namespace kes::data {
@@ -44,11 +44,10 @@ void TextPriceLoad::Write(std::string_view data_dir, std::string_view file_name,
 bool TextPriceLoad::Load(const Settings& settings, std::string data_dir, std::string file_name) {
   FileName = std::move(file_name);
   const std::string full_name = data_dir + FileName;
-  int16_t load_failed = 0;
   std::string issue_name;
-  LoadState state{series, FileName, full_name, data_dir, load_failed, issue_name};
+  chart::LoadState state{series, FileName, full_name, data_dir, issue_name};
   try {
-    LoadPriceSeries(LoadEnvironment{run.console, settings, kChartBottomRow}, state);
+    chart::LoadPriceSeries(chart::LoadEnvironment{run.console, settings, kChartBottomRow}, state);
   } catch (const platform::ProgramSwitch& to) {
     if (to.target != platform::ProgramId::Menu) throw;
     return false;

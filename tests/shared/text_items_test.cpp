@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "shared/errors.h"
 
 namespace kes {
@@ -18,15 +24,41 @@ TEST(Val, ReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << "text \"" << c.text << "\"";
 }
 
-TEST(CountLineEnds, CountsEveryLineEndStyleOnce) {
-  EXPECT_EQ(CountLineEnds(""), 0);
-  EXPECT_EQ(CountLineEnds("a\r\nb\r\n"), 2);
-  EXPECT_EQ(CountLineEnds("a\nb\n"), 2);
-  EXPECT_EQ(CountLineEnds("a\rb\r"), 2);
-  EXPECT_EQ(CountLineEnds("a\r\n\r\nb"), 2);
-  EXPECT_EQ(CountLineEnds("a\n\rb"), 2);
-  EXPECT_EQ(CountLineEnds("no end"), 0);
-  EXPECT_EQ(CountLineEnds("a\r\n\x1a" "b\r\n"), 1);
+// The conversion of the readers before from_chars: the text with "D" made
+// "E", through strtod. Over texts of digits, points, signs, exponent letters
+// and blanks it reads the same leading number as Val.
+double StrtodOfText(std::string text) {
+  for (char& c : text) {
+    if (c == 'D' || c == 'd') c = 'E';
+  }
+  return std::strtod(text.c_str(), nullptr);
+}
+
+void ExpectValAsStrtod(const std::string& text) {
+  const double expected = StrtodOfText(text);
+  const double value = Val(text);
+  EXPECT_TRUE(value == expected && std::signbit(value) == std::signbit(expected))
+      << "\"" << text << "\": " << value << " where strtod gives " << expected;
+}
+
+TEST(Val, ConvertsAsStrtodDoesAtTheEdgesOfTheRange) {
+  for (const char* text : {"1e-400", "-1e400", "1e400", "1.7976931348623159e308", "4.9e-324", "2.4703282292062328e-324",
+                           "-0", "0.1", "+0.5D-3", "123456789012345678901234567890", "00000012.500000", "7.e3", ".5e1",
+                           "1D400", "-.0", "1d-400", "  -0.000"}) {
+    ExpectValAsStrtod(text);
+  }
+}
+
+TEST(Val, ConvertsRandomNumberTextsAsStrtodDoes) {
+  const std::string alphabet = "0123456789012345678901234567890123456789..+-eEDd \t";
+  std::mt19937 random(1224);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 24);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int k = length(random); k > 0; --k) text += alphabet[pick(random)];
+    ExpectValAsStrtod(text);
+  }
 }
 
 TEST(ItemReader, TextItemsEndAtCommasAndLineEnds) {
@@ -95,6 +127,26 @@ TEST(ItemReader, CtrlZEndsTheText) {
   ItemReader reader("1\r\n\x1a");
   reader.ReadNumber();
   EXPECT_TRUE(reader.AtEnd());
+}
+
+// The cursor holds a window of the source at a time; items that run across
+// the edge of one come whole.
+TEST(TextCursor, ItemsAcrossTheEdgesOfItsWindowsComeWhole) {
+  std::string text;
+  std::vector<std::string> items;
+  for (int k = 0; text.size() < 300 * 1024; ++k) {
+    items.push_back(std::string(static_cast<std::size_t>(k % 97), 'x') + std::to_string(k));
+    text += items.back() + (k % 3 == 0 ? "\r\n" : ",");
+  }
+  MemoryBytes bytes(text);
+  TextCursor as_text(bytes);
+  TextCursor as_numbers(bytes);
+  for (const std::string& item : items) {
+    ASSERT_EQ(as_text.ReadText(), item);
+    ASSERT_EQ(as_numbers.ReadNumberItem(), item);
+  }
+  EXPECT_TRUE(as_text.AtEnd());
+  EXPECT_FALSE(as_numbers.ReadNumberItem());
 }
 
 }  // namespace
