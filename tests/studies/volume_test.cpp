@@ -16,6 +16,7 @@
 #include "chart/price_drawing.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/volume.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -121,6 +122,33 @@ TEST(VolumeOpenInterest, DrawingLimitIsLiftedAfterwards) {
   EXPECT_FALSE(f.run.graphics().viewport_active());
 }
 
+// The average of three volumes from bar 3 on, worked by hand.
+TEST(VolumeOpenInterest, AverageOfThreeVolumesFromTheThirdBarToTheLast) {
+  const struct {
+    const char* what;
+    std::vector<float> volume;
+    float first_value, last_value;
+  } cases[] = {
+      {"three bars", {300, 600, 900}, 600, 600},
+      {"five bars", {4900, 2450, 1000, 500, 100}, 2783.3333f, 1600.0f / 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(WithVolumes(Wave(static_cast<int>(c.volume.size())), c.volume));
+    const BarValues average = ComputeVolumeAverage(f.chart.series);
+    EXPECT_EQ(average.first, VolumeAverageLookback() + 1);
+    EXPECT_EQ(average.first, 3);
+    EXPECT_EQ(average.last, static_cast<int>(c.volume.size()));
+    EXPECT_EQ(average[2], 0.0f);
+    EXPECT_FLOAT_EQ(average[3], c.first_value);
+    EXPECT_FLOAT_EQ(average[average.last], c.last_value);
+  }
+  StudyFixture two;
+  two.SetSeries(WithVolumes(Wave(2), {100, 200}));
+  EXPECT_TRUE(ComputeVolumeAverage(two.chart.series).Empty());
+}
+
 struct ObvCase {
   const char* what;
   std::vector<test::Bar> bars;
@@ -162,6 +190,48 @@ TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
     for (const auto& [bar, row] : c.top_row) EXPECT_EQ(f.FirstPixel(f.Column(bar), kTopY, kBase, 11), row) << bar;
     const int last = static_cast<int>(c.bars.size());
     EXPECT_FALSE(f.FirstPixel(f.Column(last), kTopY, kBase, 11));
+  }
+}
+
+// The totals of the drawing tests above, from bar 1 to the bar before the last.
+TEST(OnBalanceVolume, TotalsFromTheFirstBarToTheOneBeforeTheLast) {
+  const struct {
+    const char* what;
+    std::vector<test::Bar> bars;
+    float first_value, last_value, highest, lowest;
+  } cases[] = {
+      {"the move of bar i with the volume of bar i + 1",
+       WithVolumes(Bars({{100, 102, 100, 102},
+                         {102, 103, 101, 101},
+                         {101, 104, 101, 104},
+                         {104, 105, 103, 104},
+                         {104, 105, 103, 105}}),
+                   {5000, 100, 300, 600, 900}),
+       100, 550, 550, -50},
+      {"a bar without range divides its move by 1",
+       WithVolumes(Bars({{100, 102, 100, 102}, {101, 101, 101, 103}, {103, 104, 102, 102}, {102, 103, 101, 102}}),
+                   {100, 100, 400, 100}),
+       100, 850, 900, 100},
+      {"totals above 10000 leave the lowest at 10000",
+       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {100, 101, 100, 101})), {20000, 20000, 20000, 20000}),
+       20000, 60000, 60000, 10000},
+      {"totals below 0 leave the highest at 0",
+       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {101, 101, 100, 100})), {100, 100, 100, 100}), -100,
+       -300, 0, -300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const OnBalanceVolume obv = ComputeOnBalanceVolume(f.chart.series);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(obv.total.first, 1);
+    EXPECT_EQ(obv.total.last, count - 1);
+    EXPECT_FLOAT_EQ(obv.total[1], c.first_value);
+    EXPECT_FLOAT_EQ(obv.total[count - 1], c.last_value);
+    EXPECT_EQ(obv.total[count], 0.0f);
+    EXPECT_FLOAT_EQ(obv.totals.highest, c.highest);
+    EXPECT_FLOAT_EQ(obv.totals.lowest, c.lowest);
   }
 }
 
