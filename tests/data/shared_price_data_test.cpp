@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <tuple>
 
@@ -100,7 +101,17 @@ Bar Expected(const std::vector<SourceBar>& source, std::size_t k, int slot, cons
   return bar;
 }
 
-class SharedPriceData : public testing::TestWithParam<std::tuple<History, Layout, LineEnd>> {};
+using SharedDataCase = std::tuple<History, Layout, LineEnd>;
+
+// The history, the layout and the line end, as the test's name gives them.
+std::string CaseName(const SharedDataCase& c) {
+  return std::string(std::get<0>(c).name) + "_" + std::get<1>(c).name + "_" + std::get<2>(c).name;
+}
+
+// How a failing case names its parameter (found through the tuple's element types).
+void PrintTo(const SharedDataCase& c, std::ostream* out) { *out << CaseName(c); }
+
+class SharedPriceData : public testing::TestWithParam<SharedDataCase> {};
 
 TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
   const auto& [history, layout, line_end] = GetParam();
@@ -129,10 +140,7 @@ TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
 INSTANTIATE_TEST_SUITE_P(Histories, SharedPriceData,
                          testing::Combine(testing::ValuesIn(kHistories), testing::ValuesIn(kLayouts),
                                           testing::ValuesIn(kLineEnds)),
-                         [](const testing::TestParamInfo<std::tuple<History, Layout, LineEnd>>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-                                  "_" + std::get<2>(info.param).name;
-                         });
+                         [](const testing::TestParamInfo<SharedDataCase>& info) { return CaseName(info.param); });
 
 }  // namespace
 }  // namespace kes::data
