@@ -1,5 +1,9 @@
 #include "studies/range_position.h"
 
+#include <algorithm>
+
+#include "shared/errors.h"
+
 namespace kes::studies {
 
 namespace {
@@ -31,7 +35,7 @@ RangePosition ComputeRangePosition(const chart::PriceSeries& series, int p, cons
   RangePosition r;
   r.high = series.High;
   r.low = series.Low;
-  r.position.first = p;
+  r.position.first = RangePositionLookback(p) + 1;
   for (int last = p; last <= series.Count; ++last) {
     r.last_window = ScanWindow(r, rules, last - p + 1, last);
     if (r.last_window.highest - r.last_window.lowest == 0.0f) {
@@ -43,6 +47,16 @@ RangePosition ComputeRangePosition(const chart::PriceSeries& series, int p, cons
   }
   r.average = ThreeBarAverage(r.position);
   return r;
+}
+
+int RangePositionPeriod(int stochastic_period, int ma_period, int count) {
+  return std::min(stochastic_period == 0 ? ma_period : stochastic_period, count);
+}
+
+void KeepWidenedBars(const RangePosition& r, chart::PriceSeries& series) {
+  series.High = r.high;
+  series.Low = r.low;
+  if (r.divides_by_zero) Raise(ErrorCode::DivisionByZero, "window without range");
 }
 
 }  // namespace kes::studies

@@ -34,6 +34,16 @@ struct RangePosition {
 // Every window of p bars (1 <= p <= Count) is scanned afresh.
 RangePosition ComputeRangePosition(const chart::PriceSeries& series, int p, const RangePositionRules& rules);
 
+// The StochasticPeriod setting, or MaPeriod when it is 0. A period longer
+// than the series is lowered to Count, so that the one window ends on the
+// last bar.
+int RangePositionPeriod(int stochastic_period, int ma_period, int count);
+
+// The widened bars stay in the series until it is loaded again, for the
+// price chart's next redraw too; a window without range then raises the
+// division by zero.
+void KeepWidenedBars(const RangePosition& r, chart::PriceSeries& series);
+
 // The bars before a position of p bars: p - 1.
 inline int RangePositionLookback(int p) { return p - 1; }
 

@@ -1,9 +1,6 @@
 // Stochastic: where each close lies within the highest high and the lowest low
 // of the last p bars, in percent (K%), and its three-bar average (D%), in the
 // lower window with reference lines at 20% and 80%.
-#include <algorithm>
-
-#include "shared/errors.h"
 #include "shared/rounding.h"
 #include "studies/range_position.h"
 #include "studies/studies.h"
@@ -23,13 +20,6 @@ float PercentK(float close, const Extremes& window) {
 }
 
 constexpr RangePositionRules kStochastic{{.highest = 0.0f, .lowest = 30000.0f}, WidenFlatBar, PercentK};
-
-// StochasticPeriod, or MaPeriod when it is 0. A period longer than the series
-// is lowered to Count, so that the one window reaches no bar beyond the last.
-int StochasticPeriod(const chart::Chart& chart) {
-  const int p = chart.settings.StochasticPeriod == 0 ? chart.MaPeriod : chart.settings.StochasticPeriod;
-  return std::min<int>(p, chart.series.Count);
-}
 
 // The title gives the prices at which the last bar would stand at 80% and at
 // 20% of its window, and the last K%.
@@ -75,23 +65,19 @@ RangePosition ComputeStochastic(const chart::PriceSeries& series, int p) {
   return ComputeRangePosition(series, p, kStochastic);
 }
 
-// The widened bars stay in the series, for the price chart's next redraw
-// too, also when a window without range ends the study.
 void DrawStochastic(chart::Chart& chart) {
   OpenWindow(chart, Window::Lower, false);
   const float unit = chart.layout.AreaHeight / 100.0f;
   ReferenceLine(chart, chart.area.BottomY - unit * 20.0f);
   ReferenceLine(chart, chart.area.BottomY - unit * 80.0f);
   ScaleLabels(chart, " 80  ", "     ", " 20  ");
-  const int p = StochasticPeriod(chart);
+  const int p = RangePositionPeriod(chart.settings.StochasticPeriod, chart.MaPeriod, chart.series.Count);
   if (p < 1) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
   const RangePosition s = ComputeStochastic(chart.series, p);
-  chart.series.High = s.high;
-  chart.series.Low = s.low;
-  if (s.divides_by_zero) Raise(ErrorCode::DivisionByZero, "stochastic window without range");
+  KeepWidenedBars(s, chart.series);
   WriteTitle(chart, p, s.last_window, s.position[chart.series.Count]);
   DrawCurves(chart, s);
   chart.console.graphics().SetColour(15);

@@ -3,9 +3,6 @@
 // low (the K line), and its three-bar average (the D line), in the lower
 // window with reference lines at -20 and -80. The title gives the closes that
 // would put the last window at -80% and at -20%.
-#include <algorithm>
-
-#include "shared/errors.h"
 #include "shared/rounding.h"
 #include "studies/range_position.h"
 #include "studies/studies.h"
@@ -27,13 +24,6 @@ float PercentR(float close, const Extremes& window) {
 }
 
 constexpr RangePositionRules kWilliamsR{{.highest = 0.0f, .lowest = 8300000.0f}, WidenFlatBar, PercentR};
-
-// StochasticPeriod, or MaPeriod when it is 0. A window longer than the
-// series is shortened to Count, so that the one window ends on the last bar.
-int WindowLength(const chart::Chart& chart) {
-  const int n = chart.settings.StochasticPeriod == 0 ? chart.MaPeriod : chart.settings.StochasticPeriod;
-  return std::min<int>(n, chart.series.Count);
-}
 
 void WriteLabels(chart::Chart& chart) {
   const int row = chart.area.TopRow;
@@ -89,23 +79,19 @@ RangePosition ComputeWilliamsR(const chart::PriceSeries& series, int n) {
   return ComputeRangePosition(series, n, kWilliamsR);
 }
 
-// The widened bars stay in the series, also when a window without range ends
-// the study.
 void DrawWilliamsR(chart::Chart& chart) {
   OpenWindow(chart, Window::Lower, true);
   const float unit = chart.layout.AreaHeight / 100.0f;
   ReferenceLine(chart, chart.area.BottomY - unit * 20.0f);
   ReferenceLine(chart, chart.area.BottomY - unit * 80.0f);
   WriteLabels(chart);
-  const int n = WindowLength(chart);
+  const int n = RangePositionPeriod(chart.settings.StochasticPeriod, chart.MaPeriod, chart.series.Count);
   if (n < 1) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
   const RangePosition r = ComputeWilliamsR(chart.series, n);
-  chart.series.High = r.high;
-  chart.series.Low = r.low;
-  if (r.divides_by_zero) Raise(ErrorCode::DivisionByZero, "%R window without range");
+  KeepWidenedBars(r, chart.series);
   WriteTitle(chart, n, r.last_window, r.position[chart.series.Count]);
   DrawCurves(chart, r);
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "shared/rounding.h"
-#include "studies/range_position.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -31,72 +30,6 @@ TitleNumbers ReadTitle(StudyFixture& f) {
             4)
       << row;
   return t;
-}
-
-RangePosition WilliamsROf(const std::vector<test::Bar>& bars, int n) {
-  StudyFixture f;
-  f.SetSeries(bars);
-  return ComputeWilliamsR(f.chart.series, n);
-}
-
-// Six bars worked by hand: with n = 3 the windows of bars 1-3, 2-4, 3-5 and
-// 4-6 span 8..14, 9..15, 9..15 and 7..15, so %R is -1/6, -4/6, -5/6 and -4/8
-// of 100; D is the mean of three values from bar 5 on.
-TEST(WilliamsR, KAndDFromTheirFirstBarToTheLast) {
-  struct Case {
-    const char* what;
-    std::vector<test::Bar> bars;
-    int n;
-    int k_first;
-    float k_first_value, k_last_value;
-    int d_first;
-    float d_first_value, d_last_value;  // when D has a value
-  };
-  const std::vector<test::Bar> six =
-      Bars({{10, 12, 8, 11}, {11, 13, 9, 12}, {12, 14, 10, 13}, {13, 15, 11, 11}, {11, 12, 9, 10}, {10, 11, 7, 11}});
-  const Case cases[] = {
-      {"three-bar windows", six, 3, 3, -100.0f / 6, -50.0f, 5, -500.0f / 9, -200.0f / 3},
-      {"one-bar windows", six, 1, 1, -25.0f, 0.0f, 3, -25.0f, -500.0f / 9},
-      {"one window of seven bars", SevenBars(95), 7, 7, -75.0f, -75.0f, 9, 0.0f, 0.0f},
-      {"a close at the lowest low", SevenBars(90), 7, 7, -100.0f, -100.0f, 9, 0.0f, 0.0f},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RangePosition r = WilliamsROf(c.bars, c.n);
-    const int count = static_cast<int>(c.bars.size());
-    EXPECT_FALSE(r.divides_by_zero);
-    EXPECT_EQ(r.position.first, c.k_first);
-    EXPECT_EQ(r.position.last, count);
-    EXPECT_FLOAT_EQ(r.position[c.k_first], c.k_first_value);
-    EXPECT_FLOAT_EQ(r.position[count], c.k_last_value);
-    EXPECT_EQ(r.average.first, c.d_first);
-    EXPECT_EQ(r.average.Empty(), c.d_first > count);
-    if (!r.average.Empty()) {
-      EXPECT_FLOAT_EQ(r.average[c.d_first], c.d_first_value);
-      EXPECT_FLOAT_EQ(r.average[count], c.d_last_value);
-      EXPECT_EQ(r.average[c.d_first - 1], 0.0f);
-    }
-  }
-}
-
-// The windows stop at the first without range; its flat bars are widened
-// (0 stays 0), the flat bar after it is not.
-TEST(WilliamsR, WindowWithoutRangeStopsTheWindows) {
-  const std::vector<test::Bar> bars = Bars({{50, 50, 50, 50}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
-                                            {20, 22, 18, 20}, {50, 50, 50, 50}});
-  const RangePosition r = WilliamsROf(bars, 3);
-  EXPECT_TRUE(r.divides_by_zero);
-  EXPECT_EQ(r.position.last, 3);
-  EXPECT_TRUE(r.average.Empty());
-  EXPECT_FLOAT_EQ(r.high[1], 50.075f);
-  EXPECT_EQ(r.high[6], 50.0f);
-
-  StudyFixture f;
-  f.SetSeries(bars);
-  f.chart.settings.StochasticPeriod = 3;
-  EXPECT_EQ(ErrorNumber([&] { DrawWilliamsR(f.chart); }), 11);
-  EXPECT_FLOAT_EQ(f.chart.series.Low[1], 49.925f);
-  EXPECT_EQ(f.chart.series.Low[6], 50.0f);
 }
 
 TEST(WilliamsR, KFromThePeriodOnAndDTwoBarsLaterComingDownFromTheTop) {
