@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "shared/rounding.h"
-#include "studies/opening_returns.h"
+#include "studies/midpoint_rule.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "studies/opening_returns.h"
+#include "studies/midpoint_rule.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
