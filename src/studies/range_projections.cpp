@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
@@ -166,6 +167,13 @@ void ProjectFromClose(chart::Chart& chart, const Reach& average) {
       .Colour(15);
 }
 
+// The title row lies above the cleared band: it is blanked first, so no
+// piece of an earlier, longer title stays behind.
+void OpenRangeWindow(chart::Chart& chart, Window window, std::string_view title, int n) {
+  OpenWindow(chart, window, true);
+  Title(chart).Colour(12).Text(title).Number(static_cast<float>(n)).Colour(15);
+}
+
 DailyRange RangeFrom(const chart::PriceSeries& s, int n, ReachOf reach) {
   DailyRange r;
   r.largest_reach = LargestReach(s, reach);
@@ -189,12 +197,7 @@ DailyRange ComputeRangeFromClose(const chart::PriceSeries& series, int n) { retu
 void DrawRangeAroundOpen(chart::Chart& chart) {
   const int n = ProjectionPeriod(chart);
   DrawWithPeriodOnFailure(chart, n, [&] {
-    OpenWindow(chart, Window::Upper, true);
-    Title(chart)
-        .Colour(12)
-        .Text("Plots Daily Range Relative to Opening Price - stats based on MA= ")
-        .Number(static_cast<float>(n))
-        .Colour(15);
+    OpenRangeWindow(chart, Window::Upper, "Plots Daily Range Relative to Opening Price - stats based on MA= ", n);
     const DailyRange r = ComputeRangeFromOpen(chart.series, n);
     const float half = chart.layout.AreaHalfHeight;
     const float scale = Divide(half, r.largest_reach);
@@ -210,14 +213,7 @@ void DrawRangeAroundOpen(chart::Chart& chart) {
 void DrawRangeAroundClose(chart::Chart& chart) {
   const int n = ProjectionPeriod(chart);
   DrawWithPeriodOnFailure(chart, n, [&] {
-    OpenWindow(chart, Window::Lower, true);
-    // The title row lies above the cleared band: it is blanked first, so no
-    // piece of an earlier, longer title stays behind.
-    Title(chart)
-        .Colour(12)
-        .Text("Plots Daily Range Relative to Closing Price - stats based on MA= ")
-        .Number(static_cast<float>(n))
-        .Colour(15);
+    OpenRangeWindow(chart, Window::Lower, "Plots Daily Range Relative to Closing Price - stats based on MA= ", n);
     if (chart.quality.ScarceRangeData == 1) {
       TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
       return;
