@@ -3,13 +3,14 @@
 // downward, summed over MaPeriod bars. The upper window shows the directional
 // index |up - down| / (up + down) on a fixed scale of 0 to 1; the lower window
 // the two averages on a scale fitted to them.
+#include "studies/adx.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
-#include "studies/adx.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"

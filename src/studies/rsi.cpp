@@ -3,10 +3,10 @@
 // the settings' period n and for 2n, with lines at 30% and 70% and, for each
 // period, the closes of the next bar that would bring the index to exactly
 // 70% and to exactly 30%.
+#include "studies/rsi.h"
+
 #include <cmath>
 #include <cstdint>
-
-#include "studies/rsi.h"
 
 #include "shared/checked_math.h"
 #include "studies/studies.h"

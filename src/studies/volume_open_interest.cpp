@@ -32,7 +32,9 @@ BarValues ComputeVolumeAverage(const chart::PriceSeries& s) {
   BarValues average;
   average.first = VolumeAverageLookback() + 1;
   average.last = s.Count;
-  for (int i = average.first; i <= average.last; ++i) average[i] = (s.Volume[i - 2] + s.Volume[i - 1] + s.Volume[i]) / 3.0f;
+  for (int i = average.first; i <= average.last; ++i) {
+    average[i] = (s.Volume[i - 2] + s.Volume[i - 1] + s.Volume[i]) / 3.0f;
+  }
   return average;
 }
 
