@@ -54,65 +54,54 @@ bool InsideLowerWindow(StudyFixture& f, uint8_t colour) {
 
 struct PressureCase {
   const char* what;
+  BuyingPressure (*compute)(const chart::PriceSeries&);
   std::vector<test::Bar> bars;
   int first;
   float first_value, last_value;
   float short_first_value, short_last_value;  // from bar 5
-  float long_first_value, long_last_value;  // from bar 10
+  float long_first_value, long_last_value;    // from bar 10
 };
-
-void ExpectPressure(const BuyingPressure& p, const PressureCase& c) {
-  const int count = static_cast<int>(c.bars.size());
-  EXPECT_EQ(p.pressure.first, c.first);
-  EXPECT_EQ(p.pressure.last, count);
-  EXPECT_NEAR(p.pressure[c.first], c.first_value, 1e-6);
-  EXPECT_NEAR(p.pressure[count], c.last_value, 1e-6);
-  EXPECT_EQ(p.short_average.first, PressureAverageLookback(5) + 1);
-  EXPECT_EQ(p.long_average.first, 10);
-  EXPECT_NEAR(p.short_average[5], c.short_first_value, 1e-6);
-  EXPECT_NEAR(p.short_average[count], c.short_last_value, 1e-6);
-  EXPECT_NEAR(p.long_average[10], c.long_first_value, 1e-6);
-  EXPECT_NEAR(p.long_average[count], c.long_last_value, 1e-6);
-}
 
 // Worked by hand: a rise from the low to the high scores 1, a fall from the
 // high to the low 0; open 10, high 12, low 9, close 11 scores 4 / 6; moves of
-// .0038 count as .003.
-TEST(BuyingPressure, DailyValuesAndAveragesFromTheirFirstBarToTheLast) {
+// .0038 count as .003. Over two days: bars 1 and 2 rise, bars 3 to 12 fall,
+// so the pair of bars 1 and 2 scores 1 at bar 2, the pair of bars 2 and 3 .5
+// at bar 3, the later ones 0, and bar 2's 1 stands in for bar 1 in the
+// averages; with 11 rising bars the first pair is bars 2 and 3, bar 2 holds
+// no pair, and its 0 counts twice.
+TEST(BuyingPressure, ValuesAndAveragesFromTheirFirstBarToTheLast) {
   std::vector<test::Bar> flat_first = UpDown(20);
   flat_first[0] = test::Bar{920901, 11, 11, 11, 11};
+  std::vector<std::array<float, 4>> rise_then_fall{{100, 104, 100, 104}, {100, 104, 100, 104}};
+  for (int i = 3; i <= 12; ++i) rise_then_fall.push_back({104, 104, 100, 100});
+  const auto daily = ComputeBuyingPressure;
+  const auto two_day = ComputeTwoDayBuyingPressure;
   const PressureCase cases[] = {
-      {"rises and falls by turns", UpDown(20), 1, 1.0f, 0.0f, 0.6f, 0.4f, 0.5f, 0.5f},
-      {"4 / 6 every bar", Repeated(20, {10, 12, 9, 11}), 1, 4.0f / 6, 4.0f / 6, 4.0f / 6, 4.0f / 6, 4.0f / 6,
+      {"rises and falls by turns", daily, UpDown(20), 1, 1.0f, 0.0f, 0.6f, 0.4f, 0.5f, 0.5f},
+      {"4 / 6 every bar", daily, Repeated(20, {10, 12, 9, 11}), 1, 4.0f / 6, 4.0f / 6, 4.0f / 6, 4.0f / 6, 4.0f / 6,
        4.0f / 6},
-      {"a first bar without range keeps 0", flat_first, 1, 0.0f, 0.0f, 0.4f, 0.4f, 0.4f, 0.5f},
-      {"moves cut to thousandths", Repeated(20, {0, .0019f, 0, .0019f}), 1, .003f / .0038f, .003f / .0038f,
+      {"a first bar without range keeps 0", daily, flat_first, 1, 0.0f, 0.0f, 0.4f, 0.4f, 0.4f, 0.5f},
+      {"moves cut to thousandths", daily, Repeated(20, {0, .0019f, 0, .0019f}), 1, .003f / .0038f, .003f / .0038f,
        .003f / .0038f, .003f / .0038f, .003f / .0038f, .003f / .0038f},
+      {"two days, even Count", two_day, Bars(rise_then_fall), 2, 1.0f, 0.0f, 0.5f, 0.0f, 0.25f, 0.05f},
+      {"two days, odd Count", two_day, Repeated(11, {100, 104, 100, 104}), 3, 1.0f, 1.0f, 0.6f, 1.0f, 0.8f, 0.9f},
   };
   for (const PressureCase& c : cases) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(c.bars);
-    ExpectPressure(ComputeBuyingPressure(f.chart.series), c);
-  }
-}
-
-// Bars 1 and 2 rise, bars 3 to 12 fall: the pair of bars 1 and 2 scores 1 at
-// bar 2, the pair of bars 2 and 3 .5 at bar 3, the later ones 0; bar 2's 1
-// stands in for bar 1 in the averages. With 11 rising bars the first pair is
-// bars 2 and 3: bar 2 holds no pair, and its 0 counts twice.
-TEST(BuyingPressure, TwoDayValuesAndAveragesFromTheirFirstBarToTheLast) {
-  std::vector<std::array<float, 4>> ohlc{{100, 104, 100, 104}, {100, 104, 100, 104}};
-  for (int i = 3; i <= 12; ++i) ohlc.push_back({104, 104, 100, 100});
-  const PressureCase cases[] = {
-      {"even Count", Bars(ohlc), 2, 1.0f, 0.0f, 0.5f, 0.0f, 0.25f, 0.05f},
-      {"odd Count", Repeated(11, {100, 104, 100, 104}), 3, 1.0f, 1.0f, 0.6f, 1.0f, 0.8f, 0.9f},
-  };
-  for (const PressureCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    StudyFixture f;
-    f.SetSeries(c.bars);
-    ExpectPressure(ComputeTwoDayBuyingPressure(f.chart.series), c);
+    const BuyingPressure p = c.compute(f.chart.series);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(p.pressure.first, c.first);
+    EXPECT_EQ(p.pressure.last, count);
+    EXPECT_NEAR(p.pressure[c.first], c.first_value, 1e-6);
+    EXPECT_NEAR(p.pressure[count], c.last_value, 1e-6);
+    EXPECT_EQ(p.short_average.first, PressureAverageLookback(5) + 1);
+    EXPECT_EQ(p.long_average.first, 10);
+    EXPECT_NEAR(p.short_average[5], c.short_first_value, 1e-6);
+    EXPECT_NEAR(p.short_average[count], c.short_last_value, 1e-6);
+    EXPECT_NEAR(p.long_average[10], c.long_first_value, 1e-6);
+    EXPECT_NEAR(p.long_average[count], c.long_last_value, 1e-6);
   }
 }
 
@@ -126,7 +115,8 @@ TEST(BuyingPressure, HighLowLastValuesOfEveryBar) {
     const char* what;
     const BarValues& values;
     float value;
-  } closes[] = {{"at the high", p.at_high, 5.0f / 6}, {"at the low", p.at_low, 2.0f / 6}, {"actual", p.actual, 4.0f / 6}};
+  } closes[] = {
+      {"at the high", p.at_high, 5.0f / 6}, {"at the low", p.at_low, 2.0f / 6}, {"actual", p.actual, 4.0f / 6}};
   for (const auto& c : closes) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(c.values.first, 1);

@@ -31,26 +31,14 @@ TEST(DailyChanges, ChangesFromTheSecondBarToTheLast) {
   const PriceChange price = ComputePriceChange(f.chart.series);
   const OpenToClose open_close = ComputeOpenToClose(f.chart.series);
   const MidToMid mid = ComputeMidToMid(f.chart.series, f.chart.derived.BarRange, 2);
-  const struct {
-    const char* what;
-    const BarValues& values;
-    int first;
-    float first_value, last_value;
-  } lines[] = {
+  const FirstAndLast lines[] = {
       {"close to close", price.close_change, 2, 1.0f, 1.0f},
       {"close to open", price.open_change, 2, 1.5f, -1.0f},
       {"open to close", open_close.change, 2, -0.5f, 2.0f},
       {"mid to mid", mid.change, 2, 1.25f, -1.0f},
       {"its average", mid.average, 2, 0.625f, -1.125f},
   };
-  for (const auto& line : lines) {
-    SCOPED_TRACE(line.what);
-    EXPECT_EQ(line.values.first, line.first);
-    EXPECT_EQ(line.values.last, 4);
-    EXPECT_EQ(line.values[1], 0.0f);
-    EXPECT_FLOAT_EQ(line.values[line.first], line.first_value);
-    EXPECT_FLOAT_EQ(line.values[4], line.last_value);
-  }
+  for (const FirstAndLast& line : lines) ExpectFirstAndLast(line, 4);
   EXPECT_EQ(DailyChangeLookback() + 1, 2);
   EXPECT_FLOAT_EQ(price.close_changes.highest, 1.0f);
   EXPECT_FLOAT_EQ(price.close_changes.lowest, -2.0f);

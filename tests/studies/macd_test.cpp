@@ -72,25 +72,14 @@ ComputedMacd MacdOf(const std::vector<test::Bar>& bars, const MacdPeriods& p) {
 TEST(Macd, EachLineFromItsFirstBarToTheLast) {
   const MacdPeriods p{4, 8, 2};
   const ComputedMacd m = MacdOf(StraightRise(20), p);
-  const struct {
-    const char* what;
-    const BarValues& values;
-    int first;
-    float first_value, last_value;
-  } lines[] = {
+  const FirstAndLast lines[] = {
       {"short average", m.lines.short_ma, 4, 101.5f, 117.5f},
       {"long average", m.lines.long_ma, 8, 103.5f, 115.5f},
       {"difference", m.lines.macd, 8, 2.0f, 2.0f},
       {"signal", m.signal.signal, 10, 2.0f, 2.0f},
       {"oscillator", m.signal.oscillator, 10, 0.0f, 0.0f},
   };
-  for (const auto& line : lines) {
-    SCOPED_TRACE(line.what);
-    EXPECT_EQ(line.values.first, line.first);
-    EXPECT_EQ(line.values.last, 20);
-    EXPECT_FLOAT_EQ(line.values[line.first], line.first_value);
-    EXPECT_FLOAT_EQ(line.values[20], line.last_value);
-  }
+  for (const FirstAndLast& line : lines) ExpectFirstAndLast(line, 20);
   EXPECT_EQ(MacdLookback(p), 7);
   EXPECT_FLOAT_EQ(m.lines.price.highest, 117.5f);
   EXPECT_FLOAT_EQ(m.lines.price.lowest, 101.5f);

@@ -152,11 +152,12 @@ TEST(VolumeOpenInterest, AverageOfThreeVolumesFromTheThirdBarToTheLast) {
 struct ObvCase {
   const char* what;
   std::vector<test::Bar> bars;
+  float first_total, last_total, highest, lowest;
   std::map<int, int> top_row;  // bar -> the top row of its cyan bar
 };
 
-TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
-  const ObvCase cases[] = {
+std::vector<ObvCase> ObvCases() {
+  return {
       // Totals 100, -50, 550, 550 over a span of 600 + 20.
       {"the move of bar i with the volume of bar i + 1",
        WithVolumes(Bars({{100, 102, 100, 102},
@@ -165,22 +166,43 @@ TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
                          {104, 105, 103, 104},
                          {104, 105, 103, 105}}),
                    {5000, 100, 300, 600, 900}),
-       {{2, kBase}, {3, 301}, {4, 301}}},
+       100, 550, 550, -50, {{2, kBase}, {3, 301}, {4, 301}}},
       // Totals 100, 900, 850: bar 2's move of 2 counts whole.
       {"a bar without range divides its move by 1",
        WithVolumes(Bars({{100, 102, 100, 102}, {101, 101, 101, 103}, {103, 104, 102, 102}, {102, 103, 101, 102}}),
                    {100, 100, 400, 100}),
-       {{2, 300}, {3, 303}}},
+       100, 850, 900, 100, {{2, 300}, {3, 303}}},
       // Totals 20000, 40000, 60000 over 60000 - 10000 + 20.
       {"totals above 10000 are measured from 10000",
        WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {100, 101, 100, 101})), {20000, 20000, 20000, 20000}),
-       {{2, 318}, {3, kTopY}}},
+       20000, 60000, 60000, 10000, {{2, 318}, {3, kTopY}}},
       // Totals -100, -200, -300 below a highest of 0.
       {"totals below 0 reach up to 0",
-       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {101, 101, 100, 100})), {100, 100, 100, 100}),
-       {{2, 332}, {3, kBase}}},
+       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {101, 101, 100, 100})), {100, 100, 100, 100}), -100,
+       -300, 0, -300, {{2, 332}, {3, kBase}}},
   };
-  for (const ObvCase& c : cases) {
+}
+
+// The totals from bar 1 to the bar before the last, and their extremes.
+TEST(OnBalanceVolume, TotalsFromTheFirstBarToTheOneBeforeTheLast) {
+  for (const ObvCase& c : ObvCases()) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const OnBalanceVolume obv = ComputeOnBalanceVolume(f.chart.series);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(obv.total.first, 1);
+    EXPECT_EQ(obv.total.last, count - 1);
+    EXPECT_FLOAT_EQ(obv.total[1], c.first_total);
+    EXPECT_FLOAT_EQ(obv.total[count - 1], c.last_total);
+    EXPECT_EQ(obv.total[count], 0.0f);
+    EXPECT_FLOAT_EQ(obv.totals.highest, c.highest);
+    EXPECT_FLOAT_EQ(obv.totals.lowest, c.lowest);
+  }
+}
+
+TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
+  for (const ObvCase& c : ObvCases()) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Prepared(f, c.bars);
@@ -190,48 +212,6 @@ TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
     for (const auto& [bar, row] : c.top_row) EXPECT_EQ(f.FirstPixel(f.Column(bar), kTopY, kBase, 11), row) << bar;
     const int last = static_cast<int>(c.bars.size());
     EXPECT_FALSE(f.FirstPixel(f.Column(last), kTopY, kBase, 11));
-  }
-}
-
-// The totals of the drawing tests above, from bar 1 to the bar before the last.
-TEST(OnBalanceVolume, TotalsFromTheFirstBarToTheOneBeforeTheLast) {
-  const struct {
-    const char* what;
-    std::vector<test::Bar> bars;
-    float first_value, last_value, highest, lowest;
-  } cases[] = {
-      {"the move of bar i with the volume of bar i + 1",
-       WithVolumes(Bars({{100, 102, 100, 102},
-                         {102, 103, 101, 101},
-                         {101, 104, 101, 104},
-                         {104, 105, 103, 104},
-                         {104, 105, 103, 105}}),
-                   {5000, 100, 300, 600, 900}),
-       100, 550, 550, -50},
-      {"a bar without range divides its move by 1",
-       WithVolumes(Bars({{100, 102, 100, 102}, {101, 101, 101, 103}, {103, 104, 102, 102}, {102, 103, 101, 102}}),
-                   {100, 100, 400, 100}),
-       100, 850, 900, 100},
-      {"totals above 10000 leave the lowest at 10000",
-       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {100, 101, 100, 101})), {20000, 20000, 20000, 20000}),
-       20000, 60000, 60000, 10000},
-      {"totals below 0 leave the highest at 0",
-       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {101, 101, 100, 100})), {100, 100, 100, 100}), -100,
-       -300, 0, -300},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    StudyFixture f;
-    f.SetSeries(c.bars);
-    const OnBalanceVolume obv = ComputeOnBalanceVolume(f.chart.series);
-    const int count = static_cast<int>(c.bars.size());
-    EXPECT_EQ(obv.total.first, 1);
-    EXPECT_EQ(obv.total.last, count - 1);
-    EXPECT_FLOAT_EQ(obv.total[1], c.first_value);
-    EXPECT_FLOAT_EQ(obv.total[count - 1], c.last_value);
-    EXPECT_EQ(obv.total[count], 0.0f);
-    EXPECT_FLOAT_EQ(obv.totals.highest, c.highest);
-    EXPECT_FLOAT_EQ(obv.totals.lowest, c.lowest);
   }
 }
 
