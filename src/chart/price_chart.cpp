@@ -3,6 +3,7 @@
 // separators and the statistics line.
 #include "chart/chart_drawing.h"
 #include "chart/price_drawing.h"
+#include "shared/errors.h"
 #include "studies/moving_average.h"
 
 namespace kes::chart {
@@ -15,8 +16,18 @@ void PrepareVolumeData(Chart& chart) {
   if (IsEquivolume(chart.ChartType)) PrepareEquivolume(chart);
 }
 
+void FillMovingAverage(Chart& chart) {
+  const studies::MovingAverage average =
+      studies::ComputeMovingAverage(chart.series, chart.derived.BarRange,
+                                    studies::AverageTypeOf(chart.settings.MovingAverageType), chart.MaPeriod);
+  chart.MaPeriod = static_cast<int16_t>(average.period);
+  chart.derived.MaLine = average.line.value;
+  chart.derived.MaBand = average.band.value;
+  if (average.divides_by_zero) Raise(ErrorCode::DivisionByZero, "moving average period");
+}
+
 void DrawPriceChartScreen(Chart& chart) {
-  studies::ComputeMovingAverage(chart);
+  FillMovingAverage(chart);
   WidenScaleToBands(chart);
   DrawPriceChart(chart);
   DrawMonthSeparators(chart);

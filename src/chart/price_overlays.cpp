@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
+#include "chart/chart_drawing.h"
 #include "chart/price_chart.h"
 #include "chart/price_drawing.h"
 #include "platform/line_pixels.h"
 #include "shared/rounding.h"
-#include "studies/moving_average.h"
 
 namespace kes::chart {
 
@@ -81,12 +81,6 @@ void XorPolyline(Chart& chart, const OverlayPositions& at, const Series& values,
   }
 }
 
-void RecomputeAverage(Chart& chart) {
-  chart.derived.MaLine.fill(0.0f);
-  chart.derived.MaBand.fill(0.0f);
-  studies::ComputeMovingAverage(chart);
-}
-
 // Short marks one band width above and below the average at every bar.
 void XorSpreadMarks(Chart& chart, const OverlayPositions& at) {
   const DerivedSeries& d = chart.derived;
@@ -111,11 +105,11 @@ void ToggleTripleAverages(Chart& chart) {
   const int16_t chart_period = chart.MaPeriod;
   for (const auto& [period, colour] : averages) {
     chart.MaPeriod = period;
-    RecomputeAverage(chart);
+    FillMovingAverage(chart);
     XorPolyline(chart, OverlayPositions(chart), chart.derived.MaLine, colour);
   }
   chart.MaPeriod = chart_period;
-  RecomputeAverage(chart);
+  FillMovingAverage(chart);
 }
 
 void ToggleBandOverlay(Chart& chart) {

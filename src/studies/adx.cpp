@@ -3,13 +3,14 @@
 // downward, summed over MaPeriod bars. The upper window shows the directional
 // index |up - down| / (up + down) on a fixed scale of 0 to 1; the lower window
 // the two averages on a scale fitted to them.
+#include "studies/adx.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
-#include "studies/extremes.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
@@ -18,12 +19,9 @@ namespace kes::studies {
 
 namespace {
 
-struct Directional {
-  chart::Series up_ratio{};
-  chart::Series down_ratio{};
-  chart::Series index{};
-  chart::Series up_average{};    // the window's sum of up_ratio until divided by p
-  chart::Series down_average{};  // the same for down_ratio
+struct Ratios {
+  chart::Series up{};
+  chart::Series down{};
 };
 
 // MaPeriod. The first window holds the ratios of bars 2 to p + 1, so a period
@@ -47,7 +45,8 @@ float TrueRange(const chart::PriceSeries& s, int i) {
 // A bar that reaches neither above the previous high nor below the previous
 // low keeps both ratios 0; otherwise only the larger movement counts, a tie
 // as upward.
-void ComputeRatios(const chart::PriceSeries& s, Directional& d) {
+Ratios ComputeRatios(const chart::PriceSeries& s) {
+  Ratios r;
   for (int i = 2; i <= s.Count; ++i) {
     const float up_move = s.High[i] - s.High[i - 1];
     const float down_move = s.Low[i - 1] - s.Low[i];
@@ -55,26 +54,32 @@ void ComputeRatios(const chart::PriceSeries& s, Directional& d) {
     const float up_dm = up_move >= down_move ? up_move : 0.0f;
     const float down_dm = down_move > up_move ? down_move : 0.0f;
     const float range = TrueRange(s, i);
-    d.up_ratio[i] = Divide(up_dm, range);
-    d.down_ratio[i] = Divide(down_dm, range);
+    r.up[i] = Divide(up_dm, range);
+    r.down[i] = Divide(down_dm, range);
   }
+  return r;
 }
 
 // The sums are 0 together when no bar of the window moved out of the
 // previous bar's range.
 float IndexOf(float up_sum, float down_sum) { return Divide(std::fabs(up_sum - down_sum), up_sum + down_sum); }
 
-// The index from the window sums, then the sums divided into averages.
-void ComputeWindows(int count, int p, Directional& d) {
-  const int first = p + 1;
+// The index from the window sums, then the sums divided into averages; the
+// average slots hold the window sums until then.
+void ComputeWindows(int count, int p, const Ratios& r, Adx& d) {
+  const int first = AdxLookback(p) + 1;
+  for (BarValues* values : {&d.index, &d.up_average, &d.down_average}) {
+    values->first = first;
+    values->last = count;
+  }
   for (int i = 2; i <= first; ++i) {
-    d.up_average[first] = d.up_average[first] + d.up_ratio[i];
-    d.down_average[first] = d.down_average[first] + d.down_ratio[i];
+    d.up_average[first] = d.up_average[first] + r.up[i];
+    d.down_average[first] = d.down_average[first] + r.down[i];
   }
   d.index[first] = IndexOf(d.up_average[first], d.down_average[first]);
-  for (int i = p + 2; i <= count; ++i) {
-    d.up_average[i] = (d.up_ratio[i] - d.up_ratio[i - p]) + d.up_average[i - 1];
-    d.down_average[i] = (d.down_ratio[i] - d.down_ratio[i - p]) + d.down_average[i - 1];
+  for (int i = first + 1; i <= count; ++i) {
+    d.up_average[i] = (r.up[i] - r.up[i - p]) + d.up_average[i - 1];
+    d.down_average[i] = (r.down[i] - r.down[i - p]) + d.down_average[i - 1];
     d.index[i] = IndexOf(d.up_average[i], d.down_average[i]);
   }
   const float period = static_cast<float>(p);
@@ -84,15 +89,13 @@ void ComputeWindows(int count, int p, Directional& d) {
   }
 }
 
-Extremes AverageExtremes(int count, int p, const Directional& d) {
-  Extremes e{.highest = -99999.0f, .lowest = 100000.0f};
-  for (int i = p + 1; i <= count; ++i) {
-    e.TakeHigh(d.up_average[i]);
-    e.TakeHigh(d.down_average[i]);
-    e.TakeLow(d.down_average[i]);
-    e.TakeLow(d.up_average[i]);
+void FindAverageExtremes(Adx& d) {
+  for (int i = d.up_average.first; i <= d.up_average.last; ++i) {
+    d.averages.TakeHigh(d.up_average[i]);
+    d.averages.TakeHigh(d.down_average[i]);
+    d.averages.TakeLow(d.down_average[i]);
+    d.averages.TakeLow(d.up_average[i]);
   }
-  return e;
 }
 
 // A segment from bar i to bar i + 1, none starting at a bar whose close is 0.
@@ -114,15 +117,15 @@ void WriteIndexTitle(chart::Chart& chart, int p, float last_index) {
 
 // The index on a fixed scale a hair wider than 0 to 1, with lines at 80%,
 // 50% and 20% labelled beside the frame.
-void DrawIndex(chart::Chart& chart, int p, const Directional& d) {
+void DrawIndex(chart::Chart& chart, const Adx& d) {
   platform::Graphics& g = chart.console.graphics();
   const chart::StudyArea& area = chart.area;
   OpenScaledBand(chart, area.TopY, area.BottomY, -0.01f, 1.01f);
   for (const float level : {0.8f, 0.5f, 0.2f}) {
     g.Line(chart.scale.ChartLeftX + 2.0f, level, chart.scale.ChartRightX, level, 8);
   }
-  for (int i = p + 1; i <= chart.series.Count - 1; ++i) {
-    if (StartsSegment(chart.series, i)) Segment(chart, i, d.index, 12);
+  for (int i = d.index.first; i <= chart.series.Count - 1; ++i) {
+    if (StartsSegment(chart.series, i)) Segment(chart, i, d.index.value, 12);
   }
   LabelAtPixelRow(chart, area.TopY, "80%", 7);
   LabelAtPixelRow(chart, area.MidY - 4.0f, "50%", 7);
@@ -131,7 +134,7 @@ void DrawIndex(chart::Chart& chart, int p, const Directional& d) {
   g.ResetWorld();
 }
 
-void WriteAveragesTitle(chart::Chart& chart, const Directional& d) {
+void WriteAveragesTitle(chart::Chart& chart, const Adx& d) {
   const int count = chart.series.Count;
   Title(chart)
       .Colour(9)
@@ -155,16 +158,17 @@ void LabelAverages(chart::Chart& chart, const Extremes& e) {
 
 // The upward average in light blue and the downward one in cyan, 0.05 inside
 // the window's edges, with a line at half the scale's top.
-void DrawAverages(chart::Chart& chart, int p, const Directional& d, const Extremes& e) {
+void DrawAverages(chart::Chart& chart, const Adx& d) {
+  const Extremes& e = d.averages;
   const chart::StudyArea& area = chart.area;
   OpenScaledBand(chart, area.TopY, area.BottomY, e.lowest - 0.05f, e.highest + 0.05f);
   WriteAveragesTitle(chart, d);
   const float half = e.highest * 0.5f + 0.025f;
   chart.console.graphics().Line(chart.scale.ChartLeftX + 3.0f, half, chart.scale.ChartRightX, half, 8);
-  for (int i = p + 1; i <= chart.series.Count - 1; ++i) {
+  for (int i = d.up_average.first; i <= chart.series.Count - 1; ++i) {
     if (!StartsSegment(chart.series, i)) continue;
-    Segment(chart, i, d.up_average, 9);
-    Segment(chart, i, d.down_average, 3);
+    Segment(chart, i, d.up_average.value, 9);
+    Segment(chart, i, d.down_average.value, 3);
   }
   chart.console.graphics().SetColour(15);
   LabelAverages(chart, e);
@@ -173,22 +177,25 @@ void DrawAverages(chart::Chart& chart, int p, const Directional& d, const Extrem
 
 }  // namespace
 
+Adx ComputeAdx(const chart::PriceSeries& series, int p) {
+  Adx d;
+  ComputeWindows(series.Count, p, ComputeRatios(series), d);
+  FindAverageExtremes(d);
+  return d;
+}
+
 void DrawAdx(chart::Chart& chart) {
-  Directional d;
   OpenWindow(chart, Window::Upper, true);
   const int p = AdxPeriod(chart);
   if (p < 1) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const int count = chart.series.Count;
-  ComputeRatios(chart.series, d);
-  ComputeWindows(count, p, d);
-  WriteIndexTitle(chart, p, d.index[count]);
-  const Extremes e = AverageExtremes(count, p, d);
-  DrawIndex(chart, p, d);
+  const Adx d = ComputeAdx(chart.series, p);
+  WriteIndexTitle(chart, p, d.index[chart.series.Count]);
+  DrawIndex(chart, d);
   OpenWindow(chart, Window::Lower, false);
-  DrawAverages(chart, p, d, e);
+  DrawAverages(chart, d);
 }
 
 }  // namespace kes::studies

@@ -5,8 +5,11 @@
 // and 10-bar averages (lower window), the span between a close at the high
 // and a close at the low with the actual value as a dot (lower window), and
 // the value of each pair of consecutive bars with its averages (upper window).
+#include "studies/buying_pressure.h"
+
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
@@ -17,9 +20,6 @@ namespace kes::studies {
 
 namespace {
 
-constexpr int kShortAverage = 5;
-constexpr int kLongAverage = 10;
-
 // The buyers' move is cut to 3 decimals (toward zero) before it is divided.
 float Share(float buyers_move, float twice_range) {
   return Divide(Truncate(buyers_move * 1000.0f) / 1000.0f, twice_range);
@@ -29,7 +29,7 @@ float Share(float buyers_move, float twice_range) {
 float PressureY(const chart::Chart& chart, float value) { return chart.area.BottomY - value * chart.layout.AreaHeight; }
 
 // The segment from bar j - 1 to bar j of a curve.
-void Segment(chart::Chart& chart, const chart::Series& curve, int j, uint8_t colour) {
+void Segment(chart::Chart& chart, const BarValues& curve, int j, uint8_t colour) {
   chart.console.graphics().Line(BarPosition(chart, j - 1), PressureY(chart, curve[j - 1]), BarPosition(chart, j),
                                 PressureY(chart, curve[j]), colour);
 }
@@ -37,8 +37,10 @@ void Segment(chart::Chart& chart, const chart::Series& curve, int j, uint8_t col
 // The p-bar average of bars p to Count from a running sum; the slots are the
 // running sums until all are formed, then divided. A series shorter than p has
 // no average.
-chart::Series Average(const chart::Series& value, int p, int count) {
-  chart::Series average{};
+BarValues Average(const BarValues& value, int p, int count) {
+  BarValues average;
+  average.first = PressureAverageLookback(p) + 1;
+  average.last = count;
   if (count < p) return average;
   for (int i = 1; i <= p; ++i) average[p] = average[p] + value[i];
   for (int i = p + 1; i <= count; ++i) average[i] = (value[i] - value[i - p]) + average[i - 1];
@@ -46,17 +48,21 @@ chart::Series Average(const chart::Series& value, int p, int count) {
   return average;
 }
 
-// The value in red and the 5-bar average of `averaged` in green, segment by
-// segment from the foot of the window, then its 10-bar average in white.
-void DrawPressureCurves(chart::Chart& chart, const chart::Series& pressure, const chart::Series& averaged) {
+// The value in red and its 5-bar average in green, segment by segment from
+// the foot of the window, then its 10-bar average in white.
+void DrawPressureCurves(chart::Chart& chart, const BuyingPressure& p) {
   const int count = chart.series.Count;
-  const chart::Series short_average = Average(averaged, kShortAverage, count);
   for (int j = 1; j <= count; ++j) {
-    Segment(chart, pressure, j, 12);
-    if (j >= kShortAverage) Segment(chart, short_average, j, 10);
+    Segment(chart, p.pressure, j, 12);
+    if (j >= p.short_average.first) Segment(chart, p.short_average, j, 10);
   }
-  const chart::Series long_average = Average(averaged, kLongAverage, count);
-  for (int j = kLongAverage; j <= count; ++j) Segment(chart, long_average, j, 15);
+  for (int j = p.long_average.first; j <= count; ++j) Segment(chart, p.long_average, j, 15);
+}
+
+// The averages of `averaged`, which is the pressure but for the two-day
+// study's bar 1.
+BuyingPressure WithAverages(const BarValues& pressure, const BarValues& averaged, int count) {
+  return {pressure, Average(averaged, kShortPressureAverage, count), Average(averaged, kLongPressureAverage, count)};
 }
 
 TextLine WriteTitle(chart::Chart& chart, std::string_view name) {
@@ -75,9 +81,14 @@ bool RefusedScarceRanges(chart::Chart& chart, int message_row) {
   return true;
 }
 
-// A bar without range keeps the value of the bar before (0 before bar 1).
-chart::Series DailyPressure(const chart::PriceSeries& s) {
-  chart::Series pressure{};
+BarValues AllBars(int count) {
+  BarValues v;
+  v.last = count;
+  return v;
+}
+
+BarValues DailyPressure(const chart::PriceSeries& s) {
+  BarValues pressure = AllBars(s.Count);
   for (int i = 1; i <= s.Count; ++i) {
     const float buyers_move = (s.High[i] - s.Open[i]) + (s.Close[i] - s.Low[i]);
     pressure[i] = s.High[i] == s.Low[i] ? pressure[i - 1] : Share(buyers_move, (s.High[i] - s.Low[i]) * 2.0f);
@@ -85,49 +96,29 @@ chart::Series DailyPressure(const chart::PriceSeries& s) {
   return pressure;
 }
 
-// The value of a close at the high, of a close at the low, and of the actual close.
-enum ClosingAt { kAtHigh, kAtLow, kActual };
-using ClosePressures = std::array<chart::Series, 3>;
-
-ClosePressures HighLowLastPressure(const chart::PriceSeries& s) {
-  ClosePressures pressure{};
-  for (int i = 1; i <= s.Count; ++i) {
-    const float rise_to_high = s.High[i] - s.Open[i];
-    const std::array<float, 3> buyers_move{rise_to_high + (s.High[i] - s.Low[i]), rise_to_high,
-                                           rise_to_high + (s.Close[i] - s.Low[i])};
-    for (int k : {kAtHigh, kAtLow, kActual}) {
-      pressure[k][i] =
-          s.High[i] == s.Low[i] ? pressure[k][i - 1] : Share(buyers_move[k], (s.High[i] - s.Low[i]) * 2.0f);
-    }
-  }
-  return pressure;
-}
-
-float SpanMidpoint(const ClosePressures& pressure, int j) {
-  return (pressure[kAtHigh][j] + pressure[kAtLow][j]) / 2.0f;
+float SpanMidpoint(const HighLowLastPressure& pressure, int j) {
+  return (pressure.at_high[j] + pressure.at_low[j]) / 2.0f;
 }
 
 // Per bar a red span from a close at the high to a close at the low with the
 // actual value as a white dot; from bar 5 on the span's midpoint as a green line.
-void DrawSpans(chart::Chart& chart, const ClosePressures& pressure) {
+void DrawSpans(chart::Chart& chart, const HighLowLastPressure& pressure) {
   platform::Graphics& g = chart.console.graphics();
   for (int j = 1; j <= chart.series.Count; ++j) {
     const float x = BarPosition(chart, j);
-    g.Line(x, PressureY(chart, pressure[kAtHigh][j]), x, PressureY(chart, pressure[kAtLow][j]), 12);
-    g.Point(x, PressureY(chart, pressure[kActual][j]), 15);
-    if (j >= kShortAverage) {
+    g.Line(x, PressureY(chart, pressure.at_high[j]), x, PressureY(chart, pressure.at_low[j]), 12);
+    g.Point(x, PressureY(chart, pressure.actual[j]), 15);
+    if (j >= kShortPressureAverage) {
       g.Line(BarPosition(chart, j - 1), PressureY(chart, SpanMidpoint(pressure, j - 1)), x,
              PressureY(chart, SpanMidpoint(pressure, j)), 10);
     }
   }
 }
 
-// The first pair is bars 1 and 2 when Count is even and bars 2 and 3 when it
-// is odd; each pair's value stands at its second bar. A pair whose first bar
-// has no range keeps the value before; its divisor is both ranges together.
-chart::Series TwoDayPressure(const chart::PriceSeries& s) {
-  chart::Series pressure{};
+BarValues TwoDayPressure(const chart::PriceSeries& s) {
   const int start = s.Count % 2 == 0 ? 1 : 2;
+  BarValues pressure = AllBars(s.Count);
+  pressure.first = start + 1;
   for (int i = start; i <= s.Count - 1; ++i) {
     const float buyers_move = (s.High[i] - s.Open[i]) + (s.Close[i] - s.Low[i]) + (s.High[i + 1] - s.Open[i + 1]) +
                               (s.Close[i + 1] - s.Low[i + 1]);
@@ -158,14 +149,41 @@ void WriteTwoDayLabels(chart::Chart& chart) {
 
 }  // namespace
 
+BuyingPressure ComputeBuyingPressure(const chart::PriceSeries& series) {
+  const BarValues pressure = DailyPressure(series);
+  return WithAverages(pressure, pressure, series.Count);
+}
+
+// Bar 1 has no pair of its own: the averages count bar 2's value in its place.
+BuyingPressure ComputeTwoDayBuyingPressure(const chart::PriceSeries& series) {
+  const BarValues pressure = TwoDayPressure(series);
+  BarValues averaged = pressure;
+  averaged[1] = pressure[2];
+  return WithAverages(pressure, averaged, series.Count);
+}
+
+HighLowLastPressure ComputeHighLowLastPressure(const chart::PriceSeries& s) {
+  HighLowLastPressure p{AllBars(s.Count), AllBars(s.Count), AllBars(s.Count)};
+  for (int i = 1; i <= s.Count; ++i) {
+    const float rise_to_high = s.High[i] - s.Open[i];
+    const std::array<std::pair<BarValues*, float>, 3> closes{{{&p.at_high, rise_to_high + (s.High[i] - s.Low[i])},
+                                                              {&p.at_low, rise_to_high},
+                                                              {&p.actual, rise_to_high + (s.Close[i] - s.Low[i])}}};
+    for (const auto& [pressure, buyers_move] : closes) {
+      BarValues& v = *pressure;
+      v[i] = s.High[i] == s.Low[i] ? v[i - 1] : Share(buyers_move, (s.High[i] - s.Low[i]) * 2.0f);
+    }
+  }
+  return p;
+}
+
 void DrawBuyingPressure(chart::Chart& chart) {
   OpenWindow(chart, Window::Lower, true);
   QuarterLines(chart);
   WriteAveragesTitle(chart, "Percent Buying Pressure  (daily RSI) ");
   if (RefusedScarceRanges(chart, chart.area.TopRow + 3)) return;
   ScaleLabels(chart, " 100 ", " 50  ", "  0  ");
-  const chart::Series pressure = DailyPressure(chart.series);
-  DrawPressureCurves(chart, pressure, pressure);
+  DrawPressureCurves(chart, ComputeBuyingPressure(chart.series));
 }
 
 void DrawHighLowLastBuyingPressure(chart::Chart& chart) {
@@ -177,20 +195,16 @@ void DrawHighLowLastBuyingPressure(chart::Chart& chart) {
       .Colour(15);
   if (RefusedScarceRanges(chart, chart.area.TopRow + 3)) return;
   ScaleLabels(chart, " 100 ", " 50  ", "  0  ");
-  DrawSpans(chart, HighLowLastPressure(chart.series));
+  DrawSpans(chart, ComputeHighLowLastPressure(chart.series));
 }
 
-// Bar 1 has no pair of its own: the averages count bar 2's value in its place.
 void DrawTwoDayBuyingPressure(chart::Chart& chart) {
   OpenWindow(chart, Window::Upper, true);
   DrawTwoDayReferenceLines(chart);
   WriteAveragesTitle(chart, "Percent Buying Pressure  (2 day RSI) ");
   if (RefusedScarceRanges(chart, chart.area.TopRow + 2)) return;
   WriteTwoDayLabels(chart);
-  const chart::Series pressure = TwoDayPressure(chart.series);
-  chart::Series averaged = pressure;
-  averaged[1] = pressure[2];
-  DrawPressureCurves(chart, pressure, averaged);
+  DrawPressureCurves(chart, ComputeTwoDayBuyingPressure(chart.series));
 }
 
 }  // namespace kes::studies

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shared/checked_math.h"
+#include "studies/daily_changes.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
@@ -14,19 +15,11 @@ namespace kes::studies {
 
 namespace {
 
-float Range(const chart::PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
-
-float LargestRange(const chart::PriceSeries& s) {
-  float largest = 0.0f;
-  for (int i = 1; i <= s.Count; ++i) largest = std::max(largest, Range(s, i));
-  return largest;
-}
-
 // A bar without range draws nothing, not even a dot on the zero line.
-void DrawRanges(chart::Chart& chart, float scale) {
+void DrawRanges(chart::Chart& chart, const BarValues& range, float scale) {
   const float mid = chart.area.MidY;
-  for (int i = 1; i <= chart.series.Count; ++i) {
-    const float r = Range(chart.series, i);
+  for (int i = range.first; i <= range.last; ++i) {
+    const float r = range[i];
     if (r == 0.0f) continue;
     const float x = BarPosition(chart, i);
     chart.console.graphics().Line(x, mid, x, mid - r * scale / 2.0f, 3);
@@ -38,19 +31,30 @@ void DrawRanges(chart::Chart& chart, float scale) {
 // bar before the first; a period of 0 is a division by zero.
 int AveragePeriod(const chart::Chart& chart) { return std::min<int>(chart.MaPeriod, chart.series.Count); }
 
-float DayAverage(const chart::Chart& chart, int p) {
-  float sum = 0.0f;
-  for (int i = chart.series.Count - p + 1; i <= chart.series.Count; ++i) sum = sum + chart.derived.BarRange[i];
-  return Divide(sum, static_cast<float>(p));
-}
-
 float OneDecimal(float v) { return RoundEven(v * 10.0f) / 10.0f; }
 
 }  // namespace
 
+CentredRange ComputeCentredRange(const chart::PriceSeries& s) {
+  CentredRange c;
+  c.range.last = s.Count;
+  for (int i = 1; i <= s.Count; ++i) {
+    c.range[i] = s.High[i] - s.Low[i];
+    c.largest = std::max(c.largest, c.range[i]);
+  }
+  return c;
+}
+
+float AverageRange(const chart::Series& bar_range, int count, int p) {
+  float sum = 0.0f;
+  for (int i = count - p + 1; i <= count; ++i) sum = sum + bar_range[i];
+  return Divide(sum, static_cast<float>(p));
+}
+
 void DrawCentredRange(chart::Chart& chart) {
   OpenWindow(chart, Window::Upper, true);
-  const float largest = LargestRange(chart.series);
+  const CentredRange c = ComputeCentredRange(chart.series);
+  const float largest = c.largest;
   chart.console.graphics().SetColour(12);
   Title(chart).Text("Daily Price Range - centered:").Colour(15);
   if (chart.quality.ScarceRangeData == 1) {
@@ -60,10 +64,10 @@ void DrawCentredRange(chart::Chart& chart) {
   const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), largest);
   const chart::StudyArea& area = chart.area;
   for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(chart, y);
-  DrawRanges(chart, scale);
+  DrawRanges(chart, c.range, scale);
 
   const int p = AveragePeriod(chart);
-  const float day_average = DayAverage(chart, p);
+  const float day_average = AverageRange(chart.derived.BarRange, chart.series.Count, p);
   TextLine(chart, area.TopRow, 31)
       .Text("1/4 range=")
       .Number(OneDecimal(largest / 4.0f))

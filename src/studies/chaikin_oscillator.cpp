@@ -2,9 +2,10 @@
 // m bars (OpenCloseRangeMa) and the rate of change of that average over r
 // bars (RocPeriod) in percent of the earlier value, both in the upper window,
 // each stretched over the window's height by its own extremes.
+#include "studies/chaikin_oscillator.h"
+
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
-#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -33,26 +34,8 @@ Periods PeriodsOf(const Settings& settings) {
 // instead of drawing a curve and extremes of nothing.
 bool HasRateOfChange(const Periods& p, int count) { return p.m >= 1 && p.r >= 1 && p.m + p.r <= count; }
 
-Extremes ExtremesOf(const chart::Series& values, int first, int last) {
-  Extremes e{.highest = 0.0f, .lowest = 8300000.0f};
-  for (int i = first; i <= last; ++i) e.Take(values[i]);
-  return e;
-}
-
-// The running sum of the last m ranges, the leaving range taken off as its
-// high and added back as its low; then divided into the average.
-void AverageRanges(const chart::PriceSeries& s, int m, chart::Series& average) {
-  for (int k = 1; k <= m; ++k) average[m] = average[m] + (s.High[k] - s.Low[k]);
-  for (int i = m + 1; i <= s.Count; ++i) {
-    average[i] = ((s.High[i] - s.Low[i]) - s.High[i - m]) + average[i - 1] + s.Low[i - m];
-  }
-  const float length = static_cast<float>(m);
-  for (int i = m; i <= s.Count; ++i) average[i] = average[i] / length;
-}
-
-// An average of 0 as the base means m bars without any range.
-void RatesOfChange(int count, const Periods& p, const chart::Series& average, chart::Series& change) {
-  for (int i = p.m + p.r; i <= count; ++i) change[i] = Divide(average[i], average[i - p.r]) * 100.0f;
+void TakeExtremes(ChaikinCurve& curve) {
+  for (int i = curve.values.first; i <= curve.values.last; ++i) curve.extremes.Take(curve.values[i]);
 }
 
 // The curve of bars first to Count from the window's bottom edge (its
@@ -66,8 +49,8 @@ class StretchedCurve {
 
   float Y(float v) const { return chart_.area.BottomY - (v - extremes_.lowest) * scale_; }
 
-  void Draw(const chart::Series& values, int first, uint8_t colour) const {
-    for (int i = first + 1; i <= chart_.series.Count; ++i) {
+  void Draw(const BarValues& values, uint8_t colour) const {
+    for (int i = values.first + 1; i <= chart_.series.Count; ++i) {
       chart_.console.graphics().Line(BarPosition(chart_, i - 1), Y(values[i - 1]), BarPosition(chart_, i),
                                      Y(values[i]), colour);
     }
@@ -123,10 +106,35 @@ void DrawNoChangeLine(chart::Chart& chart, const StretchedCurve& curve, const Ex
 
 }  // namespace
 
+ChaikinCurve ComputeAverageRange(const chart::PriceSeries& s, int m) {
+  ChaikinCurve curve;
+  BarValues& average = curve.values;
+  average.first = m;
+  average.last = s.Count;
+  for (int k = 1; k <= m; ++k) average[m] = average[m] + (s.High[k] - s.Low[k]);
+  for (int i = m + 1; i <= s.Count; ++i) {
+    average[i] = ((s.High[i] - s.Low[i]) - s.High[i - m]) + average[i - 1] + s.Low[i - m];
+  }
+  const float length = static_cast<float>(m);
+  for (int i = m; i <= s.Count; ++i) average[i] = average[i] / length;
+  TakeExtremes(curve);
+  return curve;
+}
+
+ChaikinCurve ComputeRangeChange(const ChaikinCurve& average_range, int r) {
+  const BarValues& average = average_range.values;
+  ChaikinCurve curve;
+  BarValues& change = curve.values;
+  change.first = ChaikinLookback(average.first, r) + 1;
+  change.last = average.last;
+  for (int i = change.first; i <= change.last; ++i) change[i] = Divide(average[i], average[i - r]) * 100.0f;
+  TakeExtremes(curve);
+  return curve;
+}
+
+// The change is computed once the average's curve is drawn.
 void DrawChaikinOscillator(chart::Chart& chart) {
   const Periods p = PeriodsOf(chart.settings);
-  chart::Series average{};
-  chart::Series change{};
   OpenWindow(chart, Window::Upper, true);
   WriteTitle(chart, p);
   const int count = chart.series.Count;
@@ -134,18 +142,16 @@ void DrawChaikinOscillator(chart::Chart& chart) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  AverageRanges(chart.series, p.m, average);
-  const Extremes range = ExtremesOf(average, p.m, count);
-  StretchedCurve(chart, range).Draw(average, p.m, 12);
+  const ChaikinCurve average = ComputeAverageRange(chart.series, p.m);
+  StretchedCurve(chart, average.extremes).Draw(average.values, 12);
 
-  RatesOfChange(count, p, average, change);
-  const Extremes rates = ExtremesOf(change, p.m + p.r, count);
-  const StretchedCurve change_curve(chart, rates);
-  DrawNoChangeLine(chart, change_curve, rates);
-  change_curve.Draw(change, p.m + p.r, 10);
+  const ChaikinCurve change = ComputeRangeChange(average, p.r);
+  const StretchedCurve change_curve(chart, change.extremes);
+  DrawNoChangeLine(chart, change_curve, change.extremes);
+  change_curve.Draw(change.values, 10);
 
-  WriteRangeExtremes(chart, range);
-  WriteChangeExtremes(chart, rates);
+  WriteRangeExtremes(chart, average.extremes);
+  WriteChangeExtremes(chart, change.extremes);
   TextLine(chart, chart.area.TopRow + 3, chart.scale.LabelColumn).Colour(7).Text(" 0%\n").Colour(15);
 }
 

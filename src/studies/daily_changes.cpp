@@ -3,21 +3,18 @@
 // change up or down: the price change from the previous close to the close
 // and to the open, the change from open to close, and the change of the bar
 // midpoint with its moving average.
+#include "studies/daily_changes.h"
+
 #include <algorithm>
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
-#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
 
 namespace {
-
-// The start of the smallest change, which the first change usually replaces.
-// Without any change it stays, and the extent is 10000.
-constexpr float kNoLowestChangeYet = 10000.0f;
 
 float OneDecimal(float v) { return RoundEven(v * 10.0f) / 10.0f; }
 
@@ -42,31 +39,69 @@ int MidAveragePeriod(const chart::Chart& chart) {
   return std::clamp<int>(p, 1, std::max<int>(chart.series.Count, 1));
 }
 
-float Midpoint(const chart::Chart& chart, int i) { return chart.derived.BarRange[i] / 2.0f + chart.series.Low[i]; }
+BarValues Changes(int count) {
+  BarValues change;
+  change.first = DailyChangeLookback() + 1;
+  change.last = count;
+  return change;
+}
 
-// Running sums of p changes from bar p on (the first change, of bar 1, is 0),
-// then each divided by p.
-void AverageChanges(int p, int count, const chart::Series& change, chart::Series& average) {
+// Running sums of p changes from bar p on, then each divided by p.
+BarValues AverageChanges(int p, int count, const BarValues& change) {
+  BarValues average;
+  average.first = p;
+  average.last = count;
   for (int i = 1; i <= p; ++i) average[p] = average[p] + change[i];
   for (int i = p + 1; i <= count; ++i) average[i] = (change[i] - change[i - p]) + average[i - 1];
   for (int i = p; i <= count; ++i) average[i] = average[i] / static_cast<float>(p);
+  return average;
 }
 
 }  // namespace
+
+PriceChange ComputePriceChange(const chart::PriceSeries& s) {
+  PriceChange c{Changes(s.Count), Changes(s.Count)};
+  for (int i = c.close_change.first; i <= s.Count; ++i) {
+    c.close_change[i] = s.Close[i] - s.Close[i - 1];
+    c.open_change[i] = s.Open[i] - s.Close[i - 1];
+    c.close_changes.Take(c.close_change[i]);
+  }
+  return c;
+}
+
+OpenToClose ComputeOpenToClose(const chart::PriceSeries& s) {
+  OpenToClose c{Changes(s.Count)};
+  for (int i = c.change.first; i <= s.Count; ++i) {
+    c.change[i] = s.Close[i] - s.Open[i];
+    c.changes.Take(c.change[i]);
+  }
+  return c;
+}
+
+MidToMid ComputeMidToMid(const chart::PriceSeries& s, const chart::Series& bar_range, int p) {
+  const auto midpoint = [&](int i) { return bar_range[i] / 2.0f + s.Low[i]; };
+  MidToMid m;
+  m.change = Changes(s.Count);
+  for (int i = m.change.first; i <= s.Count; ++i) {
+    m.change[i] = midpoint(i) - midpoint(i - 1);
+    m.changes.Take(m.change[i]);
+  }
+  m.average = AverageChanges(p, s.Count, m.change);
+  return m;
+}
 
 // Red: previous close to close; cyan, drawn over it: previous close to open.
 // The scale is taken before the window opens, so a series of equal closes
 // fails before anything is drawn.
 void DrawPriceChange(chart::Chart& chart) {
-  const chart::PriceSeries& s = chart.series;
-  Extremes e{.highest = 0.0f, .lowest = kNoLowestChangeYet};
-  for (int i = 2; i <= s.Count; ++i) e.Take(s.Close[i] - s.Close[i - 1]);
+  const PriceChange c = ComputePriceChange(chart.series);
+  const Extremes& e = c.close_changes;
   const float scale = HalfScale(chart, e);
   OpenWindow(chart, Window::Upper, true);
   QuarterReferenceLines(chart);
-  for (int i = 2; i <= s.Count; ++i) {
-    ChangeBar(chart, i, s.Close[i] - s.Close[i - 1], scale, 12);
-    ChangeBar(chart, i, s.Open[i] - s.Close[i - 1], scale, 11);
+  for (int i = c.close_change.first; i <= c.close_change.last; ++i) {
+    ChangeBar(chart, i, c.close_change[i], scale, 12);
+    ChangeBar(chart, i, c.open_change[i], scale, 11);
   }
   // The title row lies above the cleared band: it is blanked first, so no
   // piece of an earlier, longer title stays behind.
@@ -82,44 +117,35 @@ void DrawPriceChange(chart::Chart& chart) {
       .Colour(15);
 }
 
-// The change of bar 1 is not taken.
 void DrawOpenToClose(chart::Chart& chart) {
-  const chart::PriceSeries& s = chart.series;
-  Extremes e{.highest = -9999.0f, .lowest = kNoLowestChangeYet};
   OpenWindow(chart, Window::Upper, true);
   chart.console.graphics().SetColour(12);
   TextLine title = Title(chart).Text("Determines Open to Close Daily Range").Colour(15);
-  for (int i = 2; i <= s.Count; ++i) e.Take(s.Close[i] - s.Open[i]);
+  const OpenToClose c = ComputeOpenToClose(chart.series);
+  const Extremes& e = c.changes;
   const float scale = HalfScale(chart, e);
   QuarterReferenceLines(chart);
-  for (int i = 2; i <= s.Count; ++i) ChangeBar(chart, i, s.Close[i] - s.Open[i], scale, 12);
+  for (int i = c.change.first; i <= c.change.last; ++i) ChangeBar(chart, i, c.change[i], scale, 12);
   title.Colour(7).Text("  25% of range=").Number(RoundTo(OneDecimal(e.Extent() / 2.0f), 2)).Colour(15);
 }
 
 // Red: the change of the midpoint from the bar before; yellow: its average
 // over p bars, along the zero line until bar p.
 void DrawMidToMid(chart::Chart& chart) {
-  chart::Series change{};
-  chart::Series average{};
-  const int count = chart.series.Count;
-  Extremes e{.highest = 0.0f, .lowest = kNoLowestChangeYet};
   const int p = MidAveragePeriod(chart);
   OpenWindow(chart, Window::Upper, true);
   chart.console.graphics().SetColour(12);
   TextLine title =
       Title(chart).Text("Determines Mid to Mid Daily Change").Colour(14).Text(" MA=").Number(static_cast<float>(p));
-  for (int i = 2; i <= count; ++i) {
-    change[i] = Midpoint(chart, i) - Midpoint(chart, i - 1);
-    e.Take(change[i]);
-  }
-  AverageChanges(p, count, change, average);
+  const MidToMid m = ComputeMidToMid(chart.series, chart.derived.BarRange, p);
+  const Extremes& e = m.changes;
   const float scale = HalfScale(chart, e);
   QuarterReferenceLines(chart);
   const float mid = chart.area.MidY;
-  for (int i = 2; i <= count; ++i) {
-    ChangeBar(chart, i, change[i], scale, 12);
-    chart.console.graphics().Line(BarPosition(chart, i - 1), mid - average[i - 1] * scale, BarPosition(chart, i),
-                                  mid - average[i] * scale, 14);
+  for (int i = m.change.first; i <= m.change.last; ++i) {
+    ChangeBar(chart, i, m.change[i], scale, 12);
+    chart.console.graphics().Line(BarPosition(chart, i - 1), mid - m.average[i - 1] * scale, BarPosition(chart, i),
+                                  mid - m.average[i] * scale, 14);
   }
   title.Colour(3)
       .Text("Max Change=")

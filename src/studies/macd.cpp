@@ -3,21 +3,15 @@
 // line), a lagged average of it (the signal) as dots, and the difference of
 // the two (the oscillator) as a red histogram around the zero line, with the
 // BUY and SELL marks beside the scale.
+#include "studies/macd.h"
+
 #include "shared/checked_math.h"
-#include "studies/extremes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
 
 namespace {
-
-struct MacdPeriods {
-  int short_ma = 0;  // S
-  int long_ma = 0;   // L
-  int lag = 0;       // G
-  int FirstSignalBar() const { return long_ma + lag; }
-};
 
 // Settings of 0 take 20 and 6 days; a period longer than the series becomes
 // Count. The lag has no fallback: 0 makes the signal's divisor 0.
@@ -50,7 +44,10 @@ float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i
 // stochastic of every redraw widens bars whose high equals their low and
 // leaves their range 0, and a sum that added one midpoint and took away
 // another would drift by the widening at every such bar.
-void AverageMidpoints(const chart::PriceSeries& s, int p, chart::Series& average) {
+BarValues AverageMidpoints(const chart::PriceSeries& s, int p) {
+  BarValues average;
+  average.first = p;
+  average.last = s.Count;
   double sum = 0.0;
   for (int i = 1; i <= p; ++i) sum = sum + Midpoint(s, i);
   average[p] = static_cast<float>(sum / p);
@@ -58,52 +55,16 @@ void AverageMidpoints(const chart::PriceSeries& s, int p, chart::Series& average
     sum = Midpoint(s, i) + (sum - Midpoint(s, i - p));
     average[i] = static_cast<float>(sum / p);
   }
-}
-
-// The start values of the difference and of the oscillator.
-constexpr Extremes kNoDifferenceYet{.highest = -1000.0f, .lowest = 10000.0f};
-
-struct MacdExtremes {
-  Extremes price{.highest = 0.0f, .lowest = 10000.0f};
-  Extremes difference = kNoDifferenceYet;
-};
-
-// Macd(j) for j = max(S, L) to Count, the range of both averages and of their difference.
-MacdExtremes ComputeMacd(int count, const MacdPeriods& p, const chart::Series& short_ma, const chart::Series& long_ma,
-                         chart::Series& macd) {
-  MacdExtremes e;
-  for (int j = p.short_ma; j <= count; ++j) {
-    if (j >= p.long_ma) {
-      macd[j] = short_ma[j] - long_ma[j];
-      e.difference.Take(macd[j]);
-      e.price.Take(long_ma[j]);
-    }
-    e.price.Take(short_ma[j]);
-  }
-  return e;
-}
-
-// The signal is the average of Macd over the G bars after the long period's
-// first bar, from bar L + G on. When L + G lies past the last bar no window
-// is complete and no signal is taken, so the sum never reads beyond Count.
-void ComputeSignal(int count, const MacdPeriods& p, const chart::Series& macd, chart::Series& signal) {
-  const int first = p.FirstSignalBar();
-  if (first > count) return;
-  const double lag = p.lag;
-  double sum = 0.0;
-  for (int i = p.long_ma + 1; i <= first; ++i) sum = sum + macd[i];
-  signal[first] = static_cast<float>(Divide(sum, lag));
-  for (int i = first + 1; i <= count; ++i) {
-    sum = macd[i] + (sum - macd[i - p.lag]);
-    signal[i] = static_cast<float>(Divide(sum, lag));
-  }
+  return average;
 }
 
 // The long average in green and the short one in light blue, scaled to the
 // range of both with 1% to spare.
-void DrawAverages(chart::Chart& chart, const MacdPeriods& p, const Extremes& price, const chart::Series& short_ma,
-                  const chart::Series& long_ma) {
+void DrawAverages(chart::Chart& chart, const MacdPeriods& p, const MacdLines& lines) {
   platform::Graphics& g = chart.console.graphics();
+  const Extremes& price = lines.price;
+  const BarValues& short_ma = lines.short_ma;
+  const BarValues& long_ma = lines.long_ma;
   const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), (price.highest - price.lowest) * 1.01f);
   const float bottom = chart.area.BottomY;
   const auto y = [&](float v) { return bottom - (v - price.lowest) * scale; };
@@ -127,8 +88,8 @@ void WriteUpperTitle(chart::Chart& chart, const MacdPeriods& p) {
 
 // The MACD line in light cyan and the signal as yellow dots around the zero
 // line, `scale` pixels per unit.
-void DrawMacdAndSignal(chart::Chart& chart, const MacdPeriods& p, float scale, const chart::Series& macd,
-                       const chart::Series& signal) {
+void DrawMacdAndSignal(chart::Chart& chart, const MacdPeriods& p, float scale, const BarValues& macd,
+                       const BarValues& signal) {
   platform::Graphics& g = chart.console.graphics();
   const float mid = chart.area.MidY;
   for (int j = p.long_ma + 1; j <= chart.series.Count; ++j) {
@@ -140,21 +101,15 @@ void DrawMacdAndSignal(chart::Chart& chart, const MacdPeriods& p, float scale, c
   }
 }
 
-// The oscillator, Macd less its signal, overwrites Macd and is drawn as red
-// bars from the zero line, scaled so that the tallest reaches half the window.
-void DrawOscillator(chart::Chart& chart, const MacdPeriods& p, chart::Series& macd, const chart::Series& signal) {
-  const int count = chart.series.Count;
-  const int first = p.FirstSignalBar();
-  Extremes oscillator = kNoDifferenceYet;
-  for (int i = first; i <= count; ++i) {
-    macd[i] = macd[i] - signal[i];
-    oscillator.Take(macd[i]);
-  }
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), oscillator.Extent() * 2.0f);
+// The oscillator as red bars from the zero line, scaled so that the tallest
+// reaches half the window.
+void DrawOscillator(chart::Chart& chart, const MacdSignal& signal) {
+  const float scale =
+      Divide(static_cast<float>(chart.layout.AreaHeight), signal.oscillator_extremes.Extent() * 2.0f);
   const float mid = chart.area.MidY;
-  for (int j = first; j <= count; ++j) {
+  for (int j = signal.oscillator.first; j <= chart.series.Count; ++j) {
     const float x = BarPosition(chart, j);
-    chart.console.graphics().Line(x, mid, x, mid - macd[j] * scale, 12);
+    chart.console.graphics().Line(x, mid, x, mid - signal.oscillator[j] * scale, 12);
   }
   ReferenceLine(chart, mid);
 }
@@ -169,29 +124,66 @@ void WriteLowerTitle(chart::Chart& chart) {
 
 }  // namespace
 
+// Macd(j) for j = max(S, L) to Count.
+MacdLines ComputeMacd(const chart::PriceSeries& series, const MacdPeriods& p) {
+  MacdLines lines;
+  lines.short_ma = AverageMidpoints(series, p.short_ma);
+  lines.long_ma = AverageMidpoints(series, p.long_ma);
+  lines.macd.first = MacdLookback(p) + 1;
+  lines.macd.last = series.Count;
+  for (int j = p.short_ma; j <= series.Count; ++j) {
+    if (j >= p.long_ma) {
+      lines.macd[j] = lines.short_ma[j] - lines.long_ma[j];
+      lines.difference.Take(lines.macd[j]);
+      lines.price.Take(lines.long_ma[j]);
+    }
+    lines.price.Take(lines.short_ma[j]);
+  }
+  return lines;
+}
+
+// The sum never reads beyond Count.
+MacdSignal ComputeMacdSignal(const MacdLines& lines, const MacdPeriods& p, int count) {
+  MacdSignal s;
+  const int first = p.FirstSignalBar();
+  for (BarValues* values : {&s.signal, &s.oscillator}) {
+    values->first = first;
+    values->last = count;
+  }
+  if (first > count) return s;
+  const BarValues& macd = lines.macd;
+  const double lag = p.lag;
+  double sum = 0.0;
+  for (int i = p.long_ma + 1; i <= first; ++i) sum = sum + macd[i];
+  s.signal[first] = static_cast<float>(Divide(sum, lag));
+  for (int i = first + 1; i <= count; ++i) {
+    sum = macd[i] + (sum - macd[i - p.lag]);
+    s.signal[i] = static_cast<float>(Divide(sum, lag));
+  }
+  for (int i = first; i <= count; ++i) {
+    s.oscillator[i] = macd[i] - s.signal[i];
+    s.oscillator_extremes.Take(s.oscillator[i]);
+  }
+  return s;
+}
+
+// The signal's division by a lag of 0 fails once the upper window is drawn.
 void DrawMacd(chart::Chart& chart) {
-  chart::Series short_ma{};
-  chart::Series long_ma{};
-  chart::Series macd{};
-  chart::Series signal{};
   const MacdPeriods p = Periods(chart);
   OpenWindow(chart, Window::Upper, true);
   if (!Usable(p, chart.series.Count)) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const int count = chart.series.Count;
-  AverageMidpoints(chart.series, p.short_ma, short_ma);
-  AverageMidpoints(chart.series, p.long_ma, long_ma);
-  const MacdExtremes e = ComputeMacd(count, p, short_ma, long_ma, macd);
-  DrawAverages(chart, p, e.price, short_ma, long_ma);
-  const float macd_scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), e.difference.Extent());
-  ComputeSignal(count, p, macd, signal);
+  const MacdLines lines = ComputeMacd(chart.series, p);
+  DrawAverages(chart, p, lines);
+  const float macd_scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), lines.difference.Extent());
+  const MacdSignal signal = ComputeMacdSignal(lines, p, chart.series.Count);
   WriteUpperTitle(chart, p);
 
   OpenWindow(chart, Window::Lower, true);
-  DrawMacdAndSignal(chart, p, macd_scale, macd, signal);
-  DrawOscillator(chart, p, macd, signal);
+  DrawMacdAndSignal(chart, p, macd_scale, lines.macd, signal.signal);
+  DrawOscillator(chart, signal);
   WriteLowerTitle(chart);
 }
 

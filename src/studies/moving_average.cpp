@@ -1,17 +1,15 @@
-// The chart's moving average of the period MaPeriod and the sample standard
-// deviation of the same window. Window sums are kept in double precision and
-// every result is stored in single precision. The simple and the midpoint
-// averages and every sum of squares are running sums (one addition and one
-// subtraction per bar); the exponential and the weighted types add up each
-// window's closes afresh.
+// The chart's moving average and the sample standard deviation of the same
+// window. Window sums are kept in double precision and every result is stored
+// in single precision. The simple and the midpoint averages and every sum of
+// squares are running sums (one addition and one subtraction per bar); the
+// exponential and the weighted types add up each window's closes afresh.
 #include "studies/moving_average.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
-
-#include "shared/checked_math.h"
 
 namespace kes::studies {
 
@@ -19,27 +17,6 @@ namespace {
 
 using chart::Series;
 using Sums = std::array<double, chart::kSlots>;
-
-enum class AverageType { Midpoint, Simple, Exponential, Weighted, None };
-
-// The type setting in upper case, compared whole with the one-letter codes.
-AverageType TypeOf(const std::string& setting) {
-  std::string code = setting;
-  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (code == "M") return AverageType::Midpoint;
-  if (code == "S") return AverageType::Simple;
-  if (code == "E") return AverageType::Exponential;
-  if (code == "W") return AverageType::Weighted;
-  return AverageType::None;
-}
-
-// The period, lowered to Count (and MaPeriod with it) when there are fewer bars.
-int LimitedPeriod(chart::Chart& chart) {
-  const int p = chart.MaPeriod;
-  if (chart.series.Count >= p) return p;
-  chart.MaPeriod = chart.series.Count;
-  return chart.series.Count;
-}
 
 double Square(double value) { return value * value; }
 
@@ -65,36 +42,49 @@ void WindowSums(int p, int count, const Series& value, Sums& sum) {
   }
 }
 
-// MaLine(i) := Sum(i) / divisor for bars p to Count.
-void StoreAverage(chart::Chart& chart, int p, const Sums& sum, double divisor) {
-  for (int i = p; i <= chart.series.Count; ++i) chart.derived.MaLine[i] = static_cast<float>(Divide(sum[i], divisor));
+// Values of bars first to count; the slots before keep 0.
+BarValues ValuesFrom(int first, int count) {
+  BarValues v;
+  v.first = first;
+  v.last = count;
+  return v;
+}
+
+// Line(i) := Sum(i) / divisor for bars p to Count.
+BarValues Average(int p, int count, const Sums& sum, double divisor) {
+  BarValues line = ValuesFrom(MovingAverageLookback(p) + 1, count);
+  for (int i = p; i <= count; ++i) line[i] = static_cast<float>(sum[i] / divisor);
+  return line;
 }
 
 // The sample standard deviation of each window from its sum and sum of
-// squares; a difference made slightly negative by rounding counts as 0.
-void StoreBand(chart::Chart& chart, int p, const Sums& sum, const Sums& squares) {
-  for (int i = p; i <= chart.series.Count; ++i) {
+// squares; a difference made slightly negative by rounding counts as 0. A
+// period of 1 has no band.
+BarValues Band(int p, int count, const Sums& sum, const Sums& squares) {
+  if (p < 2) return BarValues{};
+  BarValues band = ValuesFrom(MovingAverageLookback(p) + 1, count);
+  for (int i = p; i <= count; ++i) {
     float v = static_cast<float>(p * squares[i] - sum[i] * sum[i]);
     if (v < 0.0f) v = 0.0f;
-    chart.derived.MaBand[i] = std::sqrt(Divide(v, static_cast<float>((p - 1) * p)));
+    band[i] = std::sqrt(v / static_cast<float>((p - 1) * p));
   }
+  return band;
 }
 
-void BandOfCloses(chart::Chart& chart, int p, const Sums& sum) {
+BarValues BandOfCloses(const chart::PriceSeries& s, int p, const Sums& sum) {
   Sums squares{};
-  RunningSquares(p, chart.series.Count, chart.series.Close, squares);
-  StoreBand(chart, p, sum, squares);
+  RunningSquares(p, s.Count, s.Close, squares);
+  return Band(p, s.Count, sum, squares);
 }
 
 // The average of the bar midpoints Low + BarRange / 2. The midpoint leaving
 // the window is taken off as its low and its half range, one after the other;
 // midpoints are formed in double precision, so that what leaves a window is
 // exactly what entered it and the sum does not drift from the sum of squares.
-void MidpointAverage(chart::Chart& chart) {
-  const int p = LimitedPeriod(chart);
-  const int count = chart.series.Count;
-  const Series& low = chart.series.Low;
-  const Series& range = chart.derived.BarRange;
+void MidpointAverage(const chart::PriceSeries& s, const Series& range, MovingAverage& a) {
+  const int p = a.period;
+  const int count = s.Count;
+  const Series& low = s.Low;
   Sums mid{};
   for (int i = 1; i <= count; ++i) mid[i] = low[i] + static_cast<double>(range[i]) / 2.0;
   Sums sum{};
@@ -102,74 +92,85 @@ void MidpointAverage(chart::Chart& chart) {
   for (int i = p + 1; i <= count; ++i) {
     sum[i] = mid[i] + (sum[i - 1] - low[i - p] - static_cast<double>(range[i - p]) / 2.0);
   }
-  StoreAverage(chart, p, sum, p);
+  a.line = Average(p, count, sum, p);
   Sums squares{};
   RunningSquares(p, count, mid, squares);
-  StoreBand(chart, p, sum, squares);
+  a.band = Band(p, count, sum, squares);
 }
 
-void SimpleAverage(chart::Chart& chart) {
-  const int p = LimitedPeriod(chart);
+void SimpleAverage(const chart::PriceSeries& s, MovingAverage& a) {
   Sums sum{};
-  RunningSum(p, chart.series.Count, chart.series.Close, sum);
-  StoreAverage(chart, p, sum, p);
-  BandOfCloses(chart, p, sum);
+  RunningSum(a.period, s.Count, s.Close, sum);
+  a.line = Average(a.period, s.Count, sum, a.period);
+  a.band = BandOfCloses(s, a.period, sum);
 }
 
 // The smoothing factor 2 / p comes from the period asked for, before it is
 // lowered to Count; the average starts at the first close.
-void ExponentialAverage(chart::Chart& chart) {
-  const float a = Divide(2.0f, static_cast<float>(chart.MaPeriod));
-  const int p = LimitedPeriod(chart);
-  const Series& close = chart.series.Close;
-  float previous = close[1];
-  for (int i = 1; i <= chart.series.Count; ++i) {
-    chart.derived.MaLine[i] = (close[i] - previous) * a + previous;
-    previous = chart.derived.MaLine[i];
+void ExponentialAverage(const chart::PriceSeries& s, int asked, MovingAverage& a) {
+  const float factor = 2.0f / static_cast<float>(asked);
+  a.line = ValuesFrom(1, s.Count);
+  float previous = s.Close[1];
+  for (int i = 1; i <= s.Count; ++i) {
+    a.line[i] = (s.Close[i] - previous) * factor + previous;
+    previous = a.line[i];
   }
   Sums sum{};
-  WindowSums(p, chart.series.Count, close, sum);
-  BandOfCloses(chart, p, sum);
+  WindowSums(a.period, s.Count, s.Close, sum);
+  a.band = BandOfCloses(s, a.period, sum);
 }
 
 // Weights p for the newest close down to 1 for the oldest of the window.
-void WeightedAverage(chart::Chart& chart) {
-  const int p = LimitedPeriod(chart);
-  const int count = chart.series.Count;
-  const Series& close = chart.series.Close;
+void WeightedAverage(const chart::PriceSeries& s, MovingAverage& a) {
+  const int p = a.period;
+  const int count = s.Count;
   double weights = 0.0;
   Sums weighted{};
   for (int i = 1; i <= p; ++i) {
     weights += i;
-    weighted[p] += static_cast<double>(close[i]) * i;
+    weighted[p] += static_cast<double>(s.Close[i]) * i;
   }
   for (int i = p + 1; i <= count; ++i) {
-    for (int k = 0; k < p; ++k) weighted[i] += static_cast<double>(close[i - k]) * (p - k);
+    for (int k = 0; k < p; ++k) weighted[i] += static_cast<double>(s.Close[i - k]) * (p - k);
   }
-  StoreAverage(chart, p, weighted, weights);
+  a.line = Average(p, count, weighted, weights);
   Sums sum{};
-  WindowSums(p, count, close, sum);
-  BandOfCloses(chart, p, sum);
+  WindowSums(p, count, s.Close, sum);
+  a.band = BandOfCloses(s, p, sum);
 }
 
 }  // namespace
 
-// A MaPeriod below 0 has no window: it becomes 0 first (whose average divides
-// by zero), so that what reads the average from bar MaPeriod on afterwards
+AverageType AverageTypeOf(std::string_view setting) {
+  std::string code(setting);
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (code == "M") return AverageType::Midpoint;
+  if (code == "S") return AverageType::Simple;
+  if (code == "E") return AverageType::Exponential;
+  if (code == "W") return AverageType::Weighted;
+  return AverageType::None;
+}
+
+// A period below 0 has no window: it becomes 0 (whose average divides by
+// zero), so that what reads the average from bar MaPeriod on afterwards
 // starts inside the series, after a failed computation or an unknown type too.
-// An unknown type computes nothing: MaLine and MaBand stay 0 and MaPeriod
-// keeps any other value, so every value read from the average or its band is 0.
-void ComputeMovingAverage(chart::Chart& chart) {
-  chart.MaPeriod = std::max<int16_t>(chart.MaPeriod, 0);
-  chart.derived.MaLine.fill(0.0f);
-  chart.derived.MaBand.fill(0.0f);
-  switch (TypeOf(chart.settings.MovingAverageType)) {
-    case AverageType::Midpoint: MidpointAverage(chart); break;
-    case AverageType::Simple: SimpleAverage(chart); break;
-    case AverageType::Exponential: ExponentialAverage(chart); break;
-    case AverageType::Weighted: WeightedAverage(chart); break;
+MovingAverage ComputeMovingAverage(const chart::PriceSeries& series, const chart::Series& bar_range, AverageType type,
+                                   int period) {
+  MovingAverage a;
+  const int asked = std::max(period, 0);
+  a.period = asked;
+  if (type == AverageType::None) return a;
+  a.period = std::min<int>(asked, series.Count);
+  a.divides_by_zero = a.period < 2;
+  if (a.period < 1) return a;
+  switch (type) {
+    case AverageType::Midpoint: MidpointAverage(series, bar_range, a); break;
+    case AverageType::Simple: SimpleAverage(series, a); break;
+    case AverageType::Exponential: ExponentialAverage(series, asked, a); break;
+    case AverageType::Weighted: WeightedAverage(series, a); break;
     case AverageType::None: break;
   }
+  return a;
 }
 
 }  // namespace kes::studies

@@ -1,6 +1,8 @@
 // Opening-price returns: for every bar, on how many of the following 10 bars
 // the price range came back over its opening price, drawn as red bars in the
 // upper window on a scale of 0 to 9 returns.
+#include "studies/opening_returns.h"
+
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -8,26 +10,11 @@ namespace kes::studies {
 
 namespace {
 
-constexpr int kBarsAhead = 10;
-
-// Bars i to i + 10 whose range holds the open of bar i, less the bar's own
-// range, which normally holds its open; an open outside its own range and
-// never revisited scores 0.
-void CountReturns(const chart::PriceSeries& s, chart::Series& returns) {
-  for (int i = 1; i <= s.Count - kBarsAhead; ++i) {
-    for (int j = i; j <= i + kBarsAhead; ++j) {
-      if (s.Low[j] <= s.Open[i] && s.Open[i] <= s.High[j]) returns[i] = returns[i] + 1.0f;
-    }
-    returns[i] = returns[i] - 1.0f;
-    if (returns[i] < 0.0f) returns[i] = 0.0f;
-  }
-}
-
 // A score of 10 reaches past the top of the window, where the drawing limit cuts it.
-void DrawReturns(chart::Chart& chart, const chart::Series& returns) {
+void DrawReturns(chart::Chart& chart, const BarValues& returns) {
   const float unit = chart.layout.AreaHeight / 9.0f;
   const float foot = chart.area.BottomY - 1.0f;
-  for (int i = 1; i <= chart.series.Count - kBarsAhead; ++i) {
+  for (int i = returns.first; i <= returns.last; ++i) {
     const float x = BarPosition(chart, i);
     chart.console.graphics().Line(x, foot, x, foot - returns[i] * unit, 12);
   }
@@ -44,10 +31,23 @@ void WriteLabels(chart::Chart& chart) {
 
 }  // namespace
 
+// Bars i to i + 10 whose range holds the open of bar i, less one for the bar's own.
+BarValues ComputeOpeningReturns(const chart::PriceSeries& s) {
+  BarValues returns;
+  returns.last = s.Count - kBarsAhead;
+  for (int i = 1; i <= returns.last; ++i) {
+    for (int j = i; j <= i + kBarsAhead; ++j) {
+      if (s.Low[j] <= s.Open[i] && s.Open[i] <= s.High[j]) returns[i] = returns[i] + 1.0f;
+    }
+    returns[i] = returns[i] - 1.0f;
+    if (returns[i] < 0.0f) returns[i] = 0.0f;
+  }
+  return returns;
+}
+
 void DrawOpeningReturns(chart::Chart& chart) {
-  chart::Series returns{};
   OpenWindow(chart, Window::Upper, true);
-  CountReturns(chart.series, returns);
+  const BarValues returns = ComputeOpeningReturns(chart.series);
   const chart::StudyArea& area = chart.area;
   for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(chart, y);
   DrawReturns(chart, returns);

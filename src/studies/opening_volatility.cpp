@@ -4,6 +4,8 @@
 // OpenCloseRangeMa bars in the upper window and a long-term pass over
 // MacdLongMa bars in the lower one, each window split at its middle with
 // each half on the scale of its own ratio.
+#include "studies/opening_volatility.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -12,7 +14,6 @@
 #include "shared/errors.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
-#include "studies/extremes.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
@@ -22,13 +23,6 @@ namespace kes::studies {
 namespace {
 
 constexpr int kPeaksColumn = 63;
-
-struct ReachSeries {
-  chart::Series up_reach{};
-  chart::Series down_reach{};
-  chart::Series up_volatility{};  // kept from pass to pass
-  chart::Series down_volatility{};
-};
 
 struct Pass {
   Window window;
@@ -40,35 +34,23 @@ struct Pass {
 constexpr Pass kShortTerm{Window::Upper, "Price volatility from opening - short term", 14, 0.05f};
 constexpr Pass kLongTerm{Window::Lower, "Price volatility from opening - long term", 15, 0.5f};
 
-// Each bar's reach is divided by p before it is added, in bar order. A period
-// of 0 is a division by zero although its windows hold no bar to divide.
-void AverageReaches(const chart::PriceSeries& s, int p, ReachSeries& r) {
+struct Reaches {
+  chart::Series up{};
+  chart::Series down{};
+};
+
+// Each bar's reach is divided by p before it is added, in bar order.
+Reaches AverageReaches(const chart::PriceSeries& s, int p) {
   if (p == 0) Raise(ErrorCode::DivisionByZero, "price volatility period 0");
   const float period = static_cast<float>(p);
-  r.up_reach.fill(0.0f);
-  r.down_reach.fill(0.0f);
+  Reaches r;
   for (int m = p; m <= s.Count; ++m) {
     for (int k = m - p + 1; k <= m; ++k) {
-      r.up_reach[m] = r.up_reach[m] + (s.High[k] - s.Open[k]) / period;
-      r.down_reach[m] = r.down_reach[m] + (s.Open[k] - s.Low[k]) / period;
+      r.up[m] = r.up[m] + (s.High[k] - s.Open[k]) / period;
+      r.down[m] = r.down[m] + (s.Open[k] - s.Low[k]) / period;
     }
   }
-}
-
-// A bar whose window never reached above the open gets neither ratio in this
-// pass, and keeps what an earlier pass gave it.
-void ComputeRatios(const chart::PriceSeries& s, int p, ReachSeries& r) {
-  for (int i = p; i <= s.Count; ++i) {
-    if (r.up_reach[i] == 0.0f) continue;
-    r.up_volatility[i] = (s.High[i] - s.Open[i]) / r.up_reach[i];
-    if (r.down_reach[i] != 0.0f) r.down_volatility[i] = (s.Open[i] - s.Low[i]) / r.down_reach[i];
-  }
-}
-
-Extremes ExtremesOf(const chart::Series& values, int first, int last) {
-  Extremes e{.highest = -9999.0f, .lowest = 10000.0f};
-  for (int i = first; i <= last; ++i) e.Take(values[i]);
-  return e;
+  return r;
 }
 
 // The title; returns the column of its last blank.
@@ -104,15 +86,15 @@ void WritePeaks(chart::Chart& chart, int title_end, const Extremes& up, const Ex
 // One half of the window on the scale of its ratio, `margin` beyond its
 // extremes: the dividing line along its bottom edge when it has one, a grey
 // line at ratio 1 and the curve of bars p to Count.
-void DrawRatioHalf(chart::Chart& chart, int p, float top, float bottom, const Extremes& e, float margin,
-                   std::optional<uint8_t> dividing_colour, const chart::Series& ratio, uint8_t colour) {
+void DrawRatioHalf(chart::Chart& chart, float top, float bottom, const Extremes& e, float margin,
+                   std::optional<uint8_t> dividing_colour, const BarValues& ratio, uint8_t colour) {
   platform::Graphics& g = chart.console.graphics();
   const float left = chart.scale.ChartLeftX + 1.0f;
   const float right = chart.scale.ChartRightX + 2.0f;
   OpenScaledBand(chart, top, bottom, e.lowest - margin, e.highest + margin);
   if (dividing_colour) g.Line(left, e.lowest - margin, right, e.lowest - margin, *dividing_colour);
   g.Line(left, 1.0f, right, 1.0f, 8);
-  for (int i = p; i <= chart.series.Count - 1; ++i) {
+  for (int i = ratio.first; i <= chart.series.Count - 1; ++i) {
     g.Line(BarPosition(chart, i), ratio[i], BarPosition(chart, i + 1), ratio[i + 1], colour);
   }
   g.ResetWorld();
@@ -127,7 +109,7 @@ void LabelHalves(chart::Chart& chart) {
 bool HasWindow(const chart::PriceSeries& s, int p) { return p >= 0 && p <= s.Count; }
 
 // Returns false when the series is too short for the period, which ends the study.
-bool RunPass(chart::Chart& chart, const Pass& pass, int p, ReachSeries& r) {
+bool RunPass(chart::Chart& chart, const Pass& pass, int p, OpeningVolatility& r) {
   const chart::PriceSeries& s = chart.series;
   const chart::StudyArea& area = chart.area;
   if (!HasWindow(s, p)) {
@@ -135,13 +117,10 @@ bool RunPass(chart::Chart& chart, const Pass& pass, int p, ReachSeries& r) {
     return false;
   }
   const int title_end = WriteTitle(chart, pass, p);
-  AverageReaches(s, p, r);
-  ComputeRatios(s, p, r);
-  const Extremes up = ExtremesOf(r.up_volatility, p, s.Count);
-  const Extremes down = ExtremesOf(r.down_volatility, p, s.Count);
-  WritePeaks(chart, title_end, up, down);
-  DrawRatioHalf(chart, p, area.TopY, area.MidY, up, 0.05f, pass.dividing_colour, r.up_volatility, 3);
-  DrawRatioHalf(chart, p, area.MidY, area.BottomY, down, pass.lower_margin, std::nullopt, r.down_volatility, 9);
+  r = ComputeOpeningVolatility(s, p, r);
+  WritePeaks(chart, title_end, r.up_extremes, r.down_extremes);
+  DrawRatioHalf(chart, area.TopY, area.MidY, r.up_extremes, 0.05f, pass.dividing_colour, r.up, 3);
+  DrawRatioHalf(chart, area.MidY, area.BottomY, r.down_extremes, pass.lower_margin, std::nullopt, r.down, 9);
   chart.console.graphics().SetColour(15);
   // The short pass lifts the drawing limit, so that the lower window's opening
   // frames the upper window again, in yellow.
@@ -157,8 +136,29 @@ void OpenPassWindow(chart::Chart& chart, Window window) {
 
 }  // namespace
 
+OpeningVolatility ComputeOpeningVolatility(const chart::PriceSeries& s, int p, const OpeningVolatility& earlier) {
+  const Reaches reach = AverageReaches(s, p);
+  OpeningVolatility v;
+  v.up.value = earlier.up.value;
+  v.down.value = earlier.down.value;
+  for (BarValues* ratio : {&v.up, &v.down}) {
+    ratio->first = OpeningVolatilityLookback(p) + 1;
+    ratio->last = s.Count;
+  }
+  for (int i = v.up.first; i <= s.Count; ++i) {
+    if (reach.up[i] == 0.0f) continue;
+    v.up[i] = (s.High[i] - s.Open[i]) / reach.up[i];
+    if (reach.down[i] != 0.0f) v.down[i] = (s.Open[i] - s.Low[i]) / reach.down[i];
+  }
+  for (int i = v.up.first; i <= s.Count; ++i) {
+    v.up_extremes.Take(v.up[i]);
+    v.down_extremes.Take(v.down[i]);
+  }
+  return v;
+}
+
 void DrawOpeningVolatility(chart::Chart& chart) {
-  ReachSeries r;
+  OpeningVolatility r;
   OpenPassWindow(chart, Window::Upper);
   if (!RunPass(chart, kShortTerm, chart.settings.OpenCloseRangeMa, r)) return;
   OpenPassWindow(chart, Window::Lower);

@@ -2,8 +2,9 @@
 // trend's extreme price by a factor growing from 0.02 by 0.02 up to 0.2, and
 // that reverses the trend when a bar crosses it. The stops are drawn as short
 // green dashes over the price chart, tomorrow's stop on the text row beneath.
+#include "studies/parabolic.h"
+
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "chart/price_drawing.h"
@@ -20,19 +21,10 @@ namespace {
 constexpr float kNoLowYet = 8300000.0f;
 constexpr float kFactorStep = 0.02f;
 constexpr float kMostFactor = 0.2f;
-constexpr int kOpeningBars = 4;  // the first four bars set the prices a trend must break
 constexpr uint8_t kStopColour = 10;
 constexpr int kFullScreenTextRow = 41;
 
 enum class Trend { Undecided, Rising, Falling };
-
-// Slot i: the stop in force on bar i; slot Count + 1: tomorrow's stop.
-using Stops = std::array<float, chart::kSlots + 1>;
-
-struct Parabolic {
-  Stops stop{};
-  int first_stop = 0;  // the bar on which the trend was decided; 0 while undecided
-};
 
 // A bar without a high or a low takes no part in the system.
 bool Skipped(const chart::PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
@@ -51,10 +43,10 @@ Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
 class StopSystem {
  public:
   explicit StopSystem(const chart::PriceSeries& s)
-      : s_(s), range_(ExtremesOf(s, 1, std::min<int>(kOpeningBars, s.Count))) {}
+      : s_(s), range_(ExtremesOf(s, 1, std::min<int>(kParabolicOpeningBars, s.Count))) {}
 
-  Parabolic Run() {
-    for (int i = kOpeningBars + 1; i <= s_.Count; ++i) {
+  ParabolicStops Run() {
+    for (int i = ParabolicLookback() + 1; i <= s_.Count; ++i) {
       if (Skipped(s_, i)) {
         // The stop in force is carried over the bar, Factor and Extreme stay.
         out_.stop[i + 1] = out_.stop[i];
@@ -88,7 +80,7 @@ class StopSystem {
     trend_ = trend;
     out_.stop[i] = stop;
     factor_ = 0.0f;
-    out_.first_stop = i;
+    out_.first = i;
   }
 
   // A bar through the stop turns the trend; the new stop stands at the far
@@ -109,16 +101,16 @@ class StopSystem {
   float extreme_ = 0.0f;
   float factor_ = 0.0f;
   Trend trend_ = Trend::Undecided;
-  Parabolic out_;
+  ParabolicStops out_;
 };
 
 // One dash per bar from the decided trend on, limited to the price chart.
-void DrawStops(chart::Chart& chart, const Parabolic& p) {
+void DrawStops(chart::Chart& chart, const ParabolicStops& p) {
   platform::Graphics& g = chart.console.graphics();
   const chart::PriceScale& sc = chart.scale;
   g.SetViewport(sc.ChartLeftX, chart::PriceScale::kTopY, sc.ChartRightX + 2, sc.PriceBottomY, false);
-  if (p.first_stop == 0) return;
-  for (int j = p.first_stop; j <= chart.series.Count; ++j) {
+  if (p.first == 0) return;
+  for (int j = p.first; j <= chart.series.Count; ++j) {
     if (Skipped(chart.series, j)) continue;
     const float x = BarPosition(chart, static_cast<float>(j));
     const float y = sc.PriceY(p.stop[j]);
@@ -140,12 +132,14 @@ void WriteTomorrowsStop(chart::Chart& chart, float stop) {
 
 }  // namespace
 
+ParabolicStops ComputeParabolic(const chart::PriceSeries& series) { return StopSystem(series).Run(); }
+
 std::optional<chart::Step> ParabolicStopKey(chart::Chart& chart, platform::Key) {
   if (chart::IsEquivolume(chart.ChartType)) {
     chart.console.Bell();
     return std::nullopt;
   }
-  const Parabolic p = StopSystem(chart.series).Run();
+  const ParabolicStops p = ComputeParabolic(chart.series);
   DrawStops(chart, p);
   WriteTomorrowsStop(chart, p.stop[chart.series.Count + 1]);
   return std::nullopt;

@@ -5,6 +5,8 @@
 // pair in the lower one; each window shows the high index (from the lowest
 // low up to the high) above its middle and the low index (from the highest
 // high down to the low) below it, each on its own scale.
+#include "studies/random_walk_index.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,7 +14,6 @@
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
-#include "studies/extremes.h"
 #include "studies/scaled_band.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
@@ -25,20 +26,6 @@ constexpr int kShortestLookback = 2;
 constexpr int kLongestShortLookback = 8;
 constexpr int kShortestLongLookback = 9;
 constexpr int kLongestLookback = 70;
-
-struct WalkSeries {
-  chart::Series true_range{};
-  chart::Series range_average{};
-  chart::Series high_work{};  // window highs, then the low index of bar m in slot m - 1
-  chart::Series low_work{};   // window lows, then the high index of bar m in slot m - 1
-};
-
-struct Lookbacks {
-  int high = 1;
-  int low = 1;
-};
-
-constexpr Extremes kNoIndexYet{.highest = -9999.0f, .lowest = 10000.0f};
 
 struct Pair {
   std::string_view title;
@@ -66,7 +53,7 @@ float LowestLow(const chart::PriceSeries& s, int first, int last, float start) {
 }
 
 // The average true range of the k bars ending at bar m, added in bar order.
-float AverageTrueRange(const chart::Series& true_range, int k, int m) {
+float AverageTrueRange(const BarValues& true_range, int k, int m) {
   float sum = 0.0f;
   for (int j = m - k + 1; j <= m; ++j) sum = sum + true_range[j];
   return sum / static_cast<float>(k);
@@ -77,97 +64,36 @@ float WalkReach(int k, float average_true_range) {
   return std::pow(static_cast<float>(k), 0.5f) * average_true_range;
 }
 
-void ComputeTrueRanges(const chart::Chart& chart, chart::Series& true_range) {
-  const chart::PriceSeries& s = chart.series;
-  for (int i = 2; i <= s.Count; ++i) {
-    const float up = s.High[i] - s.Close[i - 1];
-    const float down = s.Close[i - 1] - s.Low[i];
-    float largest = chart.derived.BarRange[i];
-    if (up > largest) largest = up;
-    if (down > largest) largest = down;
-    true_range[i] = largest;
+// The index of lookback k for bars k + 1 to Count, `reach(m)` the distance
+// that bar m measures.
+template <typename Reach>
+WalkIndex WalkIndexOf(int count, const BarValues& true_range, int k, Reach reach) {
+  WalkIndex w;
+  w.index.first = RandomWalkLookback(k) + 1;
+  w.index.last = count;
+  const float root = std::pow(static_cast<float>(k), 0.5f);
+  for (int m = w.index.first; m <= count; ++m) {
+    w.index[m] = Divide(reach(m), root * AverageTrueRange(true_range, k, m));
+    w.extremes.Take(w.index[m]);
   }
-}
-
-// The lookbacks from `first` to `last` whose index at the last bar is most
-// telling: the largest high index above 0 and the smallest low index; the
-// shorter lookback wins a tie. No lookback exceeds Count - 2, so that its
-// window leaves out bar 1, which has no true range, and its curve has at
-// least two values: at 70 and 71 bars the long-term lookbacks end at 68 and
-// 69, as they end at Count - 2 below 70 bars.
-Lookbacks ChooseLookbacks(const chart::PriceSeries& s, const chart::Series& true_range, int first, int last) {
-  const int count = s.Count;
-  Lookbacks chosen;
-  float best_high = 0.0f;
-  float best_low = 99999.0f;
-  for (int n = first; n <= std::min(last, count - 2); ++n) {
-    const float reach = WalkReach(n, AverageTrueRange(true_range, n, count));
-    const float highest = HighestHigh(s, count - n + 1, count, 0.0f);
-    const float lowest = LowestLow(s, count - n + 1, count, 99999.0f);
-    const float high_index = Divide(s.High[count] - lowest, reach);
-    const float low_index = Divide(highest - s.Low[count], reach);
-    if (high_index > best_high) {
-      best_high = high_index;
-      chosen.high = n;
-    }
-    if (low_index < best_low) {
-      best_low = low_index;
-      chosen.low = n;
-    }
-  }
-  return chosen;
-}
-
-void AverageTrueRanges(int count, int k, WalkSeries& w) {
-  for (int m = k + 1; m <= count; ++m) w.range_average[m] = AverageTrueRange(w.true_range, k, m);
-}
-
-// The high index of lookback h for bars h + 1 to Count, into high_work(m - 1).
-Extremes HighIndexPass(const chart::PriceSeries& s, int h, WalkSeries& w) {
-  w.high_work.fill(0.0f);
-  w.low_work.fill(0.0f);
-  AverageTrueRanges(s.Count, h, w);
-  for (int m = h; m <= s.Count; ++m) w.low_work[m] = LowestLow(s, m - h + 1, m, 99999.0f);
-  const float root = std::pow(static_cast<float>(h), 0.5f);
-  Extremes e = kNoIndexYet;
-  for (int m = h + 1; m <= s.Count; ++m) {
-    w.high_work[m - 1] = Divide(s.High[m] - w.low_work[m], root * w.range_average[m]);
-    e.Take(w.high_work[m - 1]);
-  }
-  return e;
-}
-
-// The low index of lookback l for bars l + 1 to Count, into low_work(m - 1).
-Extremes LowIndexPass(const chart::PriceSeries& s, int l, WalkSeries& w) {
-  w.high_work.fill(0.0f);
-  w.low_work.fill(0.0f);
-  w.range_average.fill(0.0f);
-  AverageTrueRanges(s.Count, l, w);
-  for (int m = l; m <= s.Count; ++m) w.high_work[m] = HighestHigh(s, m - l + 1, m, -99999.0f);
-  const float root = std::pow(static_cast<float>(l), 0.5f);
-  Extremes e = kNoIndexYet;
-  for (int m = l + 1; m <= s.Count; ++m) {
-    w.low_work[m - 1] = Divide(w.high_work[m] - s.Low[m], root * w.range_average[m]);
-    e.Take(w.low_work[m - 1]);
-  }
-  return e;
+  return w;
 }
 
 // One half of the window on the scale of its curve, 0.5 beyond its extremes,
-// with a grey line at index 1; `slots` holds the value of bar m in slot m - 1.
-void DrawIndexCurve(chart::Chart& chart, int lookback, const chart::Series& slots, uint8_t colour) {
+// with a grey line at index 1.
+void DrawIndexCurve(chart::Chart& chart, const BarValues& index, uint8_t colour) {
   platform::Graphics& g = chart.console.graphics();
   const float left = chart.scale.ChartLeftX + 2.0f;
   const float right = chart.scale.ChartRightX + 2.0f;
   g.Line(left, 1.0f, right, 1.0f, 8);
-  for (int m = lookback + 1; m <= chart.series.Count - 1; ++m) {
-    g.Line(BarPosition(chart, m), slots[m - 1], BarPosition(chart, m + 1), slots[m], colour);
+  for (int m = index.first; m <= chart.series.Count - 1; ++m) {
+    g.Line(BarPosition(chart, m), index[m], BarPosition(chart, m + 1), index[m + 1], colour);
   }
 }
 
 // The title names the two lookbacks and, from column 68, the peaks of the two
 // drawn curves.
-void WritePairTitle(chart::Chart& chart, const Pair& pair, Lookbacks lookbacks, const Extremes& high,
+void WritePairTitle(chart::Chart& chart, const Pair& pair, WalkLookbacks lookbacks, const Extremes& high,
                     const Extremes& low) {
   const int row = chart.area.TopRow;
   TextLine(chart, row, 1)
@@ -193,18 +119,21 @@ void WritePairTitle(chart::Chart& chart, const Pair& pair, Lookbacks lookbacks, 
       .Text("\n");
 }
 
-void DrawPair(chart::Chart& chart, const Pair& pair, Lookbacks lookbacks, WalkSeries& w) {
+// The high index is drawn before the low one is computed.
+void DrawPair(chart::Chart& chart, const Pair& pair, WalkLookbacks lookbacks, const BarValues& true_range) {
   platform::Graphics& g = chart.console.graphics();
   const chart::StudyArea& area = chart.area;
-  const Extremes high = HighIndexPass(chart.series, lookbacks.high, w);
+  const WalkIndex high_index = ComputeHighWalkIndex(chart.series, true_range, lookbacks.high);
+  const Extremes& high = high_index.extremes;
   OpenScaledBand(chart, area.TopY, area.MidY, high.lowest - 0.5f, high.highest + 0.5f);
   g.Line(chart.scale.ChartLeftX + 2.0f, high.lowest - 0.5f, chart.scale.ChartRightX + 2.0f, high.lowest - 0.5f, 15);
-  DrawIndexCurve(chart, lookbacks.high, w.high_work, 3);
+  DrawIndexCurve(chart, high_index.index, 3);
 
-  const Extremes low = LowIndexPass(chart.series, lookbacks.low, w);
+  const WalkIndex low_index = ComputeLowWalkIndex(chart.series, true_range, lookbacks.low);
+  const Extremes& low = low_index.extremes;
   WritePairTitle(chart, pair, lookbacks, high, low);
   OpenScaledBand(chart, area.MidY, area.BottomY, low.lowest - 0.5f, low.highest + 0.5f);
-  DrawIndexCurve(chart, lookbacks.low, w.low_work, 9);
+  DrawIndexCurve(chart, low_index.index, 9);
 
   LabelAtPixelRow(chart, area.QuarterY - 4.0f, "HRWI", 3);
   LabelAtPixelRow(chart, area.ThreeQuarterY - 4.0f, "LRWI", 9);
@@ -236,17 +165,69 @@ void ShowShortSeriesNotice(chart::Chart& chart) {
 
 }  // namespace
 
+BarValues ComputeTrueRanges(const chart::PriceSeries& s, const chart::Series& bar_range) {
+  BarValues true_range;
+  true_range.first = 2;
+  true_range.last = s.Count;
+  for (int i = true_range.first; i <= s.Count; ++i) {
+    const float up = s.High[i] - s.Close[i - 1];
+    const float down = s.Close[i - 1] - s.Low[i];
+    float largest = bar_range[i];
+    if (up > largest) largest = up;
+    if (down > largest) largest = down;
+    true_range[i] = largest;
+  }
+  return true_range;
+}
+
+// No lookback exceeds Count - 2, so that its window leaves out bar 1, which
+// has no true range, and its curve has at least two values: at 70 and 71
+// bars the long-term lookbacks end at 68 and 69, as they end at Count - 2
+// below 70 bars.
+WalkLookbacks ChooseWalkLookbacks(const chart::PriceSeries& s, const BarValues& true_range, int shortest,
+                                  int longest) {
+  const int count = s.Count;
+  WalkLookbacks chosen;
+  float best_high = 0.0f;
+  float best_low = 99999.0f;
+  for (int n = shortest; n <= std::min(longest, count - 2); ++n) {
+    const float reach = WalkReach(n, AverageTrueRange(true_range, n, count));
+    const float highest = HighestHigh(s, count - n + 1, count, 0.0f);
+    const float lowest = LowestLow(s, count - n + 1, count, 99999.0f);
+    const float high_index = Divide(s.High[count] - lowest, reach);
+    const float low_index = Divide(highest - s.Low[count], reach);
+    if (high_index > best_high) {
+      best_high = high_index;
+      chosen.high = n;
+    }
+    if (low_index < best_low) {
+      best_low = low_index;
+      chosen.low = n;
+    }
+  }
+  return chosen;
+}
+
+WalkIndex ComputeHighWalkIndex(const chart::PriceSeries& s, const BarValues& true_range, int k) {
+  return WalkIndexOf(s.Count, true_range, k,
+                     [&](int m) { return s.High[m] - LowestLow(s, m - k + 1, m, 99999.0f); });
+}
+
+WalkIndex ComputeLowWalkIndex(const chart::PriceSeries& s, const BarValues& true_range, int k) {
+  return WalkIndexOf(s.Count, true_range, k,
+                     [&](int m) { return HighestHigh(s, m - k + 1, m, -99999.0f) - s.Low[m]; });
+}
+
 void DrawRandomWalkIndex(chart::Chart& chart) {
-  WalkSeries w;
   OpenPairWindow(chart, Window::Upper);
   const int count = chart.series.Count;
   if (count < chart.settings.MacdShortMa || count < kLongestShortLookback) {
     TextLine(chart, chart.area.TopRow + 2, 1).Text("*****   Insufficient data to plot data RWI  ******");
     return;
   }
-  ComputeTrueRanges(chart, w.true_range);
+  const BarValues true_range = ComputeTrueRanges(chart.series, chart.derived.BarRange);
   DrawPair(chart, kShortTerm,
-           ChooseLookbacks(chart.series, w.true_range, kShortestLookback, kLongestShortLookback), w);
+           ChooseWalkLookbacks(chart.series, true_range, kShortestLookback, kLongestShortLookback), true_range);
 
   OpenPairWindow(chart, Window::Lower);
   int longest = kLongestLookback;
@@ -255,7 +236,8 @@ void DrawRandomWalkIndex(chart::Chart& chart) {
     longest = count - 2;
     if (longest <= kShortestLongLookback) return;
   }
-  DrawPair(chart, kLongTerm, ChooseLookbacks(chart.series, w.true_range, kShortestLongLookback, longest), w);
+  DrawPair(chart, kLongTerm, ChooseWalkLookbacks(chart.series, true_range, kShortestLongLookback, longest),
+           true_range);
 }
 
 }  // namespace kes::studies

@@ -2,8 +2,8 @@
 // sorted into five equal classes between the smallest and the largest range,
 // one red bar per class in the lower window, 20 pixels per bar counted, with
 // the counts at the left and the upper class limits at the right.
-#include <array>
-#include <cstdint>
+#include "studies/range_histogram.h"
+
 #include <string>
 
 #include "shared/number_form.h"
@@ -15,22 +15,13 @@ namespace kes::studies {
 
 namespace {
 
-constexpr int kRanges = 21;
-constexpr int kClasses = 5;
 constexpr int kRowsNeeded = 6;  // a title row, a blank row, and one row per class
 constexpr int kLastTextRow = 43;
 constexpr float kPixelsPerBar = 20.0f;
 
-struct Classes {
-  float largest = -1000.0f;
-  float smallest = 99999.0f;
-  std::array<float, kClasses + 1> limit{};    // slots 1..5
-  std::array<int16_t, kClasses + 1> tally{};  // slots 1..5
-};
-
 float Range(const chart::PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
 
-void FindExtremes(const chart::PriceSeries& s, int first, Classes& c) {
+void FindExtremes(const chart::PriceSeries& s, int first, RangeClasses& c) {
   for (int i = first; i <= s.Count; ++i) {
     const float r = Range(s, i);
     if (r > c.largest) c.largest = r;
@@ -38,20 +29,16 @@ void FindExtremes(const chart::PriceSeries& s, int first, Classes& c) {
   }
 }
 
-// Each limit is the one before plus a fifth of the span, both kept to cents.
-void SetLimits(Classes& c) {
+void SetLimits(RangeClasses& c) {
   const float step = Truncate((c.largest - c.smallest) * 100.0f / 5.0f + 0.5f) / 100.0f;
   c.limit[1] = RoundTo(c.smallest + step, 2);
-  for (int k = 2; k <= kClasses; ++k) c.limit[k] = RoundTo(c.limit[k - 1] + step, 2);
+  for (int k = 2; k <= kHistogramClasses; ++k) c.limit[k] = RoundTo(c.limit[k - 1] + step, 2);
 }
 
-// A range counts in the first class whose limit it does not pass; the
-// rounding of the step can leave the largest range above the last limit, and
-// then it counts in no class.
-void CountRanges(const chart::PriceSeries& s, int first, Classes& c) {
+void CountRanges(const chart::PriceSeries& s, int first, RangeClasses& c) {
   for (int i = first; i <= s.Count; ++i) {
     const float r = Range(s, i);
-    for (int k = 1; k <= kClasses; ++k) {
+    for (int k = 1; k <= kHistogramClasses; ++k) {
       if (r <= c.limit[k]) {
         ++c.tally[k];
         break;
@@ -67,7 +54,7 @@ std::string LimitText(float limit) {
   return text.substr(0, 5);
 }
 
-void WriteTitle(chart::Chart& chart, const Classes& c) {
+void WriteTitle(chart::Chart& chart, const RangeClasses& c) {
   chart.console.graphics().SetColour(12);
   Title(chart)
       .Text("Frequency Histogram of past 21 daily ranges")
@@ -81,21 +68,30 @@ void WriteTitle(chart::Chart& chart, const Classes& c) {
 
 // Class k stands on text row TopRow + 1 + k: its count at column 2, its limit
 // at the label column and its bar, 7 pixels high, centred on that row.
-void DrawClasses(chart::Chart& chart, const Classes& c) {
+void DrawClasses(chart::Chart& chart, const RangeClasses& c) {
   const chart::StudyArea& area = chart.area;
   const float x0 = chart.scale.ChartLeftX + 38.0f;
-  for (int k = 1; k <= kClasses; ++k) {
+  for (int k = 1; k <= kHistogramClasses; ++k) {
     const int row = area.TopRow + 1 + k;
     TextLine(chart, row, 2).Number(c.tally[k]);
     TextLine(chart, row, chart.scale.LabelColumn).Text(LimitText(c.limit[k]));
   }
-  for (int k = 1; k <= kClasses; ++k) {
+  for (int k = 1; k <= kHistogramClasses; ++k) {
     const float y = area.TopY + 8.0f * static_cast<float>(k);
     chart.console.graphics().FillBox(x0, y - 3.0f, x0 + kPixelsPerBar * c.tally[k], y + 3.0f, 12);
   }
 }
 
 }  // namespace
+
+RangeClasses ComputeRangeHistogram(const chart::PriceSeries& series) {
+  const int first = series.Count - kHistogramRanges + 1;
+  RangeClasses classes;
+  FindExtremes(series, first, classes);
+  SetLimits(classes);
+  CountRanges(series, first, classes);
+  return classes;
+}
 
 void DrawRangeHistogram(chart::Chart& chart) {
   OpenWindow(chart, Window::Lower, false);
@@ -107,15 +103,11 @@ void DrawRangeHistogram(chart::Chart& chart) {
   // A series of fewer than 21 bars has no 21 ranges to sort: the study
   // refuses it rather than count slots before the first bar.
   const chart::PriceSeries& series = chart.series;
-  if (series.Count < kRanges) {
+  if (series.Count < kHistogramRanges) {
     TextLine(chart, top_row + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const int first = series.Count - kRanges + 1;
-  Classes classes;
-  FindExtremes(series, first, classes);
-  SetLimits(classes);
-  CountRanges(series, first, classes);
+  const RangeClasses classes = ComputeRangeHistogram(series);
   WriteTitle(chart, classes);
   DrawClasses(chart, classes);
 }

@@ -4,9 +4,12 @@
 // of the last bar from the average moves of the last n bars (n =
 // OpenCloseRangeMa). The projections stay in chart.ranges for the statistics
 // printout; the range relative to the close also averages both projections.
+#include "studies/range_projections.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
@@ -17,8 +20,6 @@
 namespace kes::studies {
 
 namespace {
-
-constexpr int kNetBars = 3;
 
 // How far a bar reaches above and below its reference price.
 struct Reach {
@@ -48,11 +49,10 @@ float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
   return largest;
 }
 
-// The net reach of the last three bars, (ups - downs) / 3, from bar 3 on, and
-// the largest of its magnitudes from bar 4 on, the net line's scale. A series
-// of fewer than three bars sums only the bars it has; up to three bars leave
-// that largest magnitude 0.
-float ComputeNet(const chart::PriceSeries& s, chart::Series& net) {
+// Up to three bars leave the net's largest magnitude 0.
+float ComputeNet(const chart::PriceSeries& s, BarValues& net) {
+  net.first = NetReachLookback() + 1;
+  net.last = s.Count;
   float up = 0.0f;
   float down = 0.0f;
   for (int i = 1; i <= std::min<int>(kNetBars, s.Count); ++i) {
@@ -83,7 +83,7 @@ void DrawReaches(chart::Chart& chart, float scale, ReachOf reach) {
   }
 }
 
-void DrawNet(chart::Chart& chart, int n, const chart::Series& net, float scale) {
+void DrawNet(chart::Chart& chart, int n, const BarValues& net, float scale) {
   const float mid = chart.area.MidY;
   for (int i = n; i <= chart.series.Count - 1; ++i) {
     chart.console.graphics().Line(BarPosition(chart, i), mid - net[i] * scale, BarPosition(chart, i + 1),
@@ -167,63 +167,63 @@ void ProjectFromClose(chart::Chart& chart, const Reach& average) {
       .Colour(15);
 }
 
+// The title row lies above the cleared band: it is blanked first, so no
+// piece of an earlier, longer title stays behind.
+void OpenRangeWindow(chart::Chart& chart, Window window, std::string_view title, int n) {
+  OpenWindow(chart, window, true);
+  Title(chart).Colour(12).Text(title).Number(static_cast<float>(n)).Colour(15);
+}
+
+DailyRange RangeFrom(const chart::PriceSeries& s, int n, ReachOf reach) {
+  DailyRange r;
+  r.largest_reach = LargestReach(s, reach);
+  const Reach average = AverageMoves(s, n, reach);
+  r.average_up = average.up;
+  r.average_down = average.down;
+  return r;
+}
+
 }  // namespace
 
-// Both studies run with MaPeriod set to their own period and put the chart's
-// back when they end; a division by zero on the way leaves the study's period
-// in force until the next load or change of the period.
+DailyRange ComputeRangeFromOpen(const chart::PriceSeries& series, int n) {
+  DailyRange r = RangeFrom(series, n, FromOpen);
+  r.net_largest = ComputeNet(series, r.net);
+  return r;
+}
+
+DailyRange ComputeRangeFromClose(const chart::PriceSeries& series, int n) { return RangeFrom(series, n, FromClose); }
+
+// Both studies compute with their own period in place of the chart's.
 void DrawRangeAroundOpen(chart::Chart& chart) {
-  chart::Series net{};
-  const int16_t kept_period = chart.MaPeriod;
   const int n = ProjectionPeriod(chart);
-  chart.MaPeriod = static_cast<int16_t>(n);
-  OpenWindow(chart, Window::Upper, true);
-  Title(chart)
-      .Colour(12)
-      .Text("Plots Daily Range Relative to Opening Price - stats based on MA= ")
-      .Number(static_cast<float>(n))
-      .Colour(15);
-
-  const chart::PriceSeries& s = chart.series;
-  const float largest = LargestReach(s, FromOpen);
-  const float net_largest = ComputeNet(s, net);
-  const float half = chart.layout.AreaHalfHeight;
-  const float scale = Divide(half, largest);
-  const float net_scale = Divide(half, net_largest);
-  DrawReaches(chart, scale, FromOpen);
-  DrawNet(chart, n, net, net_scale);
-
-  const Reach average = AverageMoves(s, n, FromOpen);
-  ProjectFromOpen(chart, average);
-  WriteLabels(chart, average, "open");
-  chart.MaPeriod = kept_period;
+  DrawWithPeriodOnFailure(chart, n, [&] {
+    OpenRangeWindow(chart, Window::Upper, "Plots Daily Range Relative to Opening Price - stats based on MA= ", n);
+    const DailyRange r = ComputeRangeFromOpen(chart.series, n);
+    const float half = chart.layout.AreaHalfHeight;
+    const float scale = Divide(half, r.largest_reach);
+    const float net_scale = Divide(half, r.net_largest);
+    DrawReaches(chart, scale, FromOpen);
+    DrawNet(chart, n, r.net, net_scale);
+    const Reach average{r.average_up, r.average_down};
+    ProjectFromOpen(chart, average);
+    WriteLabels(chart, average, "open");
+  });
 }
 
 void DrawRangeAroundClose(chart::Chart& chart) {
-  const int16_t kept_period = chart.MaPeriod;
   const int n = ProjectionPeriod(chart);
-  chart.MaPeriod = static_cast<int16_t>(n);
-  OpenWindow(chart, Window::Lower, true);
-  // The title row lies above the cleared band: it is blanked first, so no
-  // piece of an earlier, longer title stays behind.
-  Title(chart)
-      .Colour(12)
-      .Text("Plots Daily Range Relative to Closing Price - stats based on MA= ")
-      .Number(static_cast<float>(n))
-      .Colour(15);
-
-  const float largest = LargestReach(chart.series, FromClose);
-  if (chart.quality.ScarceRangeData == 1) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
-    chart.MaPeriod = kept_period;
-    return;
-  }
-  DrawReaches(chart, Divide(static_cast<float>(chart.layout.AreaHalfHeight), largest), FromClose);
-
-  const Reach average = AverageMoves(chart.series, n, FromClose);
-  ProjectFromClose(chart, average);
-  WriteLabels(chart, average, "close");
-  chart.MaPeriod = kept_period;
+  DrawWithPeriodOnFailure(chart, n, [&] {
+    OpenRangeWindow(chart, Window::Lower, "Plots Daily Range Relative to Closing Price - stats based on MA= ", n);
+    if (chart.quality.ScarceRangeData == 1) {
+      TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+      return;
+    }
+    const DailyRange r = ComputeRangeFromClose(chart.series, n);
+    DrawReaches(chart, Divide(static_cast<float>(chart.layout.AreaHalfHeight), r.largest_reach), FromClose);
+    const Reach average{r.average_up, r.average_down};
+    ProjectFromClose(chart, average);
+    WriteLabels(chart, average, "close");
+  });
 }
 
 }  // namespace kes::studies

@@ -2,6 +2,8 @@
 // in the lower window with a line at 100% and lines 1% above and below it.
 // The period is the chart screen loop's ROC period, kept for the run of the
 // program: Ctrl+O draws with it, [ lengthens and ] shortens it first.
+#include "studies/rate_of_change.h"
+
 #include <algorithm>
 #include <string>
 
@@ -19,32 +21,6 @@ namespace {
 constexpr int16_t kStartPeriod = 10;
 
 int16_t PeriodInUse(int16_t period) { return period == 0 ? kStartPeriod : period; }
-
-struct Ratios {
-  float max = 0.0f;
-  float min = 10000.0f;
-};
-
-// Slot 0 holds the last moving-average value, taken by a first bar without
-// a midpoint; every other bar without one takes the bar before it.
-void FillMidpoints(const chart::Chart& chart, chart::Series& mid) {
-  const chart::PriceSeries& s = chart.series;
-  mid[0] = chart.derived.MaLine[s.Count];
-  for (int i = 1; i <= s.Count; ++i) {
-    mid[i] = s.Low[i] + chart.derived.BarRange[i] / 2.0f;
-    if (mid[i] == 0.0f) mid[i] = mid[i - 1];
-  }
-}
-
-Ratios ComputeRatios(int count, int p, const chart::Series& mid, chart::Series& ratio) {
-  Ratios r;
-  for (int i = p + 1; i <= count; ++i) {
-    ratio[i] = Divide(mid[i], mid[i - p]);
-    if (ratio[i] > r.max) r.max = ratio[i];
-    if (ratio[i] < r.min) r.min = ratio[i];
-  }
-  return r;
-}
 
 // The 1% lines' offsets above the bottom edge: the upper one at most the
 // window height less one pixel, the lower one at least one pixel. An offset
@@ -68,20 +44,21 @@ BandOffsets OnePercentOffsets(const chart::StudyArea& area, float min, float sca
   return b;
 }
 
-void DrawReferenceLines(chart::Chart& chart, const Ratios& r, float scale) {
+void DrawReferenceLines(chart::Chart& chart, const Extremes& r, float scale) {
   const float bottom = chart.area.BottomY;
-  const BandOffsets band = OnePercentOffsets(chart.area, r.min, scale);
+  const BandOffsets band = OnePercentOffsets(chart.area, r.lowest, scale);
   const float left = chart.scale.ChartLeftX + 2.0f;
   const float right = chart.scale.ChartRightX + 2.0f;
-  for (const float y : {bottom - (1.0f - r.min) * scale, bottom - band.upper, bottom - band.lower}) {
+  for (const float y : {bottom - (1.0f - r.lowest) * scale, bottom - band.upper, bottom - band.lower}) {
     chart.console.graphics().Line(left, y, right, y, 7);
   }
 }
 
-void DrawCurve(chart::Chart& chart, int p, const Ratios& r, float scale, const chart::Series& ratio) {
+void DrawCurve(chart::Chart& chart, const RateOfChange& roc, float scale) {
   const float bottom = chart.area.BottomY;
-  const auto y = [&](int i) { return bottom - (ratio[i] - r.min) * scale; };
-  for (int i = p + 2; i <= chart.series.Count; ++i) {
+  const BarValues& ratio = roc.ratio;
+  const auto y = [&](int i) { return bottom - (ratio[i] - roc.ratios.lowest) * scale; };
+  for (int i = ratio.first + 1; i <= chart.series.Count; ++i) {
     chart.console.graphics().Line(BarPosition(chart, i - 1), y(i - 1), BarPosition(chart, i), y(i), 11);
   }
 }
@@ -109,11 +86,27 @@ void WriteTitle(chart::Chart& chart, int p, float max, float min) {
 
 }  // namespace
 
+RateOfChange ComputeRateOfChange(const chart::PriceSeries& series, const chart::Series& bar_range, float before_first,
+                                 int p) {
+  chart::Series mid{};
+  mid[0] = before_first;
+  for (int i = 1; i <= series.Count; ++i) {
+    mid[i] = series.Low[i] + bar_range[i] / 2.0f;
+    if (mid[i] == 0.0f) mid[i] = mid[i - 1];
+  }
+  RateOfChange roc;
+  roc.ratio.first = RateOfChangeLookback(p) + 1;
+  roc.ratio.last = series.Count;
+  for (int i = roc.ratio.first; i <= roc.ratio.last; ++i) {
+    roc.ratio[i] = Divide(mid[i], mid[i - p]);
+    roc.ratios.Take(roc.ratio[i]);
+  }
+  return roc;
+}
+
 // The study draws into the lower window, the window its key marks, whichever
 // window the study before it used.
 void DrawRateOfChange(chart::Chart& chart) {
-  chart::Series mid{};
-  chart::Series ratio{};
   OpenWindow(chart, Window::Lower, true);
   int16_t& period = chart.loop.roc_period;
   period = PeriodInUse(period);
@@ -127,13 +120,13 @@ void DrawRateOfChange(chart::Chart& chart) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  FillMidpoints(chart, mid);
-  const Ratios r = ComputeRatios(count, p, mid, ratio);
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), r.max - r.min);
-  DrawReferenceLines(chart, r, scale);
-  DrawCurve(chart, p, r, scale, ratio);
-  const float max = Percent(r.max);
-  const float min = Percent(r.min);
+  const RateOfChange roc =
+      ComputeRateOfChange(chart.series, chart.derived.BarRange, chart.derived.MaLine[count], p);
+  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), roc.ratios.highest - roc.ratios.lowest);
+  DrawReferenceLines(chart, roc.ratios, scale);
+  DrawCurve(chart, roc, scale);
+  const float max = Percent(roc.ratios.highest);
+  const float min = Percent(roc.ratios.lowest);
   WriteTitle(chart, p, max, min);
   ScaleLabels(chart, WithoutLeadingBlank(NumberText(max)), "", WithoutLeadingBlank(NumberText(min)));
 }

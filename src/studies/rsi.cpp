@@ -3,11 +3,12 @@
 // the settings' period n and for 2n, with lines at 30% and 70% and, for each
 // period, the closes of the next bar that would bring the index to exactly
 // 70% and to exactly 30%.
+#include "studies/rsi.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "shared/checked_math.h"
-#include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
@@ -37,49 +38,21 @@ struct MoveSums {
 
 float Decay(float n) { return (n - 1.0f) / n; }
 
-// The bar of the n-th change, which holds the first value.
-int FirstBar(float n) { return static_cast<int>(RoundEven(n)) + 1; }
+int FirstBar(float n) { return RsiLookback(n) + 1; }
 
-void ComputeChanges(const chart::PriceSeries& s, chart::Series& change) {
-  for (int i = 2; i <= s.Count; ++i) change[i] = s.Close[i] - s.Close[i - 1];
-}
-
-// Rsi from the bar of the n-th change to Count: the first value from the
-// plain sums of n changes, every later one from the decayed sums.
-MoveSums ComputeRsi(int count, float n, const chart::Series& change, chart::Series& rsi) {
-  const float decay = Decay(n);
-  const int first = FirstBar(n);
-  MoveSums sums;
-  for (int i = 2; i <= first; ++i) sums.Add(change[i]);
-  rsi[first] = sums.Index();
-  for (int i = first + 1; i <= count; ++i) {
-    sums.up = sums.up * decay;
-    sums.moves = sums.moves * decay;
-    sums.Add(change[i]);
-    rsi[i] = sums.Index();
-  }
-  return sums;
-}
-
-// The closes of the next bar at which the index would stand at 70% (a rise)
-// and at 30% (a fall, a negative move).
-void WriteLevels(chart::Chart& chart, const Pass& pass, const MoveSums& sums) {
-  const float decay = Decay(pass.n);
-  const float rise = ((sums.moves * decay) * 0.7f - sums.up * decay) / 0.3f;
-  const float fall = ((sums.moves * decay) * 0.3f - sums.up * decay) / 0.3f;
-  const float close = chart.series.Close[chart.series.Count];
+void WriteLevels(chart::Chart& chart, const Pass& pass, const Rsi& rsi) {
   TextLine(chart, chart.area.TopRow, pass.title_column)
       .Colour(pass.colour)
       .Text("70% =")
-      .Number(RoundTo(close + rise, 2))
+      .Number(RoundTo(rsi.level70, 2))
       .Text(" 30% =")
-      .Number(RoundTo(close + fall, 2));
+      .Number(RoundTo(rsi.level30, 2));
 }
 
-void DrawCurve(chart::Chart& chart, const Pass& pass, const chart::Series& rsi) {
+void DrawCurve(chart::Chart& chart, const Pass& pass, const BarValues& rsi) {
   const float bottom = chart.area.BottomY;
   const float unit = chart.layout.AreaHeight / 100.0f;
-  for (int i = FirstBar(pass.n); i <= chart.series.Count - 1; ++i) {
+  for (int i = rsi.first; i <= chart.series.Count - 1; ++i) {
     chart.console.graphics().Line(BarPosition(chart, i), bottom - rsi[i] * unit, BarPosition(chart, i + 1),
                                   bottom - rsi[i + 1] * unit, pass.colour);
   }
@@ -112,9 +85,34 @@ void DrawScale(chart::Chart& chart) {
 
 }  // namespace
 
-void DrawRsi(chart::Chart& chart) {
+// The first value from the plain sums of n changes, every later one from the
+// decayed sums; the levels from the sums of the last bar.
+Rsi ComputeRsi(const chart::PriceSeries& series, float n) {
   chart::Series change{};
-  chart::Series rsi{};
+  for (int i = 2; i <= series.Count; ++i) change[i] = series.Close[i] - series.Close[i - 1];
+  const float decay = Decay(n);
+  Rsi rsi;
+  BarValues& index = rsi.index;
+  index.first = FirstBar(n);
+  index.last = series.Count;
+  MoveSums sums;
+  for (int i = 2; i <= index.first; ++i) sums.Add(change[i]);
+  index[index.first] = sums.Index();
+  for (int i = index.first + 1; i <= index.last; ++i) {
+    sums.up = sums.up * decay;
+    sums.moves = sums.moves * decay;
+    sums.Add(change[i]);
+    index[i] = sums.Index();
+  }
+  const float rise = ((sums.moves * decay) * 0.7f - sums.up * decay) / 0.3f;
+  const float fall = ((sums.moves * decay) * 0.3f - sums.up * decay) / 0.3f;
+  const float close = series.Close[series.Count];
+  rsi.level70 = close + rise;
+  rsi.level30 = close + fall;
+  return rsi;
+}
+
+void DrawRsi(chart::Chart& chart) {
   OpenWindow(chart, Window::Lower, true);
   const float n = chart.settings.RsiPeriod == 0 ? 5.0f : static_cast<float>(chart.settings.RsiPeriod);
   WriteTitle(chart, n);
@@ -128,12 +126,11 @@ void DrawRsi(chart::Chart& chart) {
     TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  ComputeChanges(chart.series, change);
   for (const Pass& pass : {Pass{n, 9, 18}, Pass{n * 2.0f, 11, 47}}) {
     if (FirstBar(pass.n) > count) break;
-    const MoveSums sums = ComputeRsi(count, pass.n, change, rsi);
-    WriteLevels(chart, pass, sums);
-    DrawCurve(chart, pass, rsi);
+    const Rsi rsi = ComputeRsi(chart.series, pass.n);
+    WriteLevels(chart, pass, rsi);
+    DrawCurve(chart, pass, rsi.index);
   }
   chart.console.graphics().SetColour(15);
 }

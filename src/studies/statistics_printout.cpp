@@ -3,8 +3,9 @@
 // the daily range studies have made them, the projected highs and lows, sent
 // to the printer. A printer that does not take a line raises its device error
 // at that line; the lines before it stay printed.
+#include "studies/statistics_printout.h"
+
 #include <cstdio>
-#include <string>
 #include <utility>
 
 #include "platform/printer.h"
@@ -31,23 +32,20 @@ std::string Picture(float value) {
 
 // The file name, the date, and each price after its label; the numbers in
 // the short number form with their trailing blank are the only separators.
-std::string PricesLine(const chart::Chart& chart) {
-  const chart::PriceSeries& s = chart.series;
+std::string PricesLine(const std::string& file_name, const chart::PriceSeries& s) {
   const int last = s.Count;
   const std::pair<const char*, float> prices[] = {{"C=", s.Close[last]},
                                                   {"H=", s.High[last]},
                                                   {"L=", s.Low[last]},
                                                   {"O=", s.Open[last]},
                                                   {"Mid=", (s.High[last] + s.Low[last]) / 2.0f}};
-  std::string line = chart.FileName + PrintedNumber(s.Date[last]);
+  std::string line = file_name + PrintedNumber(s.Date[last]);
   for (const auto& [label, price] : prices) line += label + PrintedNumber(price);
   return line;
 }
 
-// The average A and the band B of the last bar: A - 2B, A - B, A, A + B, A + 2B, each to cents.
-std::string BandsLine(const chart::Chart& chart) {
-  const float average = chart.derived.MaLine[chart.series.Count];
-  const float band = chart.derived.MaBand[chart.series.Count];
+// A - 2B, A - B, A, A + B, A + 2B, each to cents.
+std::string BandsLine(float average, float band) {
   std::string line;
   for (const float deviations : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
     line += Picture(RoundTo(average + deviations * band, 2));
@@ -67,16 +65,25 @@ std::string ProjectionsLine(const chart::RangeProjections& p) {
 
 }  // namespace
 
+std::vector<std::string> StatisticsLines(const std::string& file_name, const chart::PriceSeries& series,
+                                         float average, float band, const chart::RangeProjections& projections) {
+  std::vector<std::string> lines{PricesLine(file_name, series),
+                                 "   - 2 std    - 1 std       mean       1 std      2 std", BandsLine(average, band)};
+  if (HasAverageProjections(projections)) lines.push_back(ProjectionsLine(projections));
+  lines.emplace_back();
+  return lines;
+}
+
 void PrintStatistics(chart::Chart& chart) {
   const int row = chart.layout.ChartBottomRow + 2;
   TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
   TextLine(chart, row, 1).Text("Printing Statistics");
+  const int count = chart.series.Count;
   platform::Printer& printer = chart.console.printer();
-  printer.PrintLine(PricesLine(chart));
-  printer.PrintLine("   - 2 std    - 1 std       mean       1 std      2 std");
-  printer.PrintLine(BandsLine(chart));
-  if (HasAverageProjections(chart.ranges)) printer.PrintLine(ProjectionsLine(chart.ranges));
-  printer.PrintLine("");
+  for (const std::string& line : StatisticsLines(chart.FileName, chart.series, chart.derived.MaLine[count],
+                                                 chart.derived.MaBand[count], chart.ranges)) {
+    printer.PrintLine(line);
+  }
   printer.EndJob();
 }
 

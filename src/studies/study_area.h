@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "chart/chart_state.h"
+#include "shared/errors.h"
 
 namespace kes::studies {
 
@@ -55,6 +56,19 @@ void ReferenceLine(chart::Chart& chart, float y);
 // The common quarter lines: colour 8 from ChartLeftX + 3 to ChartRightX + 1
 // at QuarterY, MidY and ThreeQuarterY.
 void QuarterLines(chart::Chart& chart);
+
+// Draws a study that computes with a period of its own in place of the
+// chart's moving-average period: when the study fails, its period stays the
+// chart's MaPeriod until the next load or change of the period.
+template <typename Draw>
+void DrawWithPeriodOnFailure(chart::Chart& chart, int period, Draw draw) {
+  try {
+    draw();
+  } catch (const Error&) {
+    chart.MaPeriod = static_cast<int16_t>(period);
+    throw;
+  }
+}
 
 // The messages of a study that cannot use its data; each study names where
 // in its window it writes them.

@@ -9,15 +9,11 @@
 #include "shared/checked_math.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/volatility.h"
 
 namespace kes::studies {
 
 namespace {
-
-struct Volatility {
-  chart::Series up{};
-  chart::Series down{};
-};
 
 float RiseAbove(const chart::PriceSeries& s, int i) { return std::fabs(s.High[i] - s.Close[i - 1]); }
 float FallBelow(const chart::PriceSeries& s, int i) { return std::fabs(s.Close[i - 1] - s.Low[i]); }
@@ -29,47 +25,16 @@ int Period(const chart::Chart& chart) {
   return std::clamp<int>(chart.settings.OpenCloseRangeMa, 0, std::max(chart.series.Count - 1, 0));
 }
 
-// Slot i holds the sums over the n moves into bars i - n + 1 to i, for bars
-// n + 1 to Count: the first window added up, each later one moved on by a bar.
-Volatility SumMoves(const chart::PriceSeries& s, int n) {
-  Volatility v;
-  for (int i = 2; i <= n + 1; ++i) {
-    v.up[n + 1] = v.up[n + 1] + RiseAbove(s, i);
-    v.down[n + 1] = v.down[n + 1] + FallBelow(s, i);
-  }
-  for (int i = n + 1; i <= s.Count - 1; ++i) {
-    v.up[i + 1] = v.up[i] + (RiseAbove(s, i + 1) - RiseAbove(s, i + 1 - n));
-    v.down[i + 1] = v.down[i] + (FallBelow(s, i + 1) - FallBelow(s, i + 1 - n));
-  }
-  return v;
-}
-
-struct Scale {
-  float lowest = 10000.0f;  // sums all above it are measured from 10000
-  float factor = 0.0f;
-};
-
 // Sums that are all equal leave a span of 0, whose division raises the
-// division-by-zero error.
-Scale ScaleOf(const chart::Chart& chart, const Volatility& v, int n) {
-  float highest = 0.0f;
-  Scale scale;
-  for (int i = n + 1; i <= chart.series.Count; ++i) {
-    for (const float sum : {v.down[i], v.up[i]}) {
-      if (sum > highest) highest = sum;
-      if (sum < scale.lowest) scale.lowest = sum;
-    }
-  }
-  scale.factor = Divide(static_cast<float>(chart.layout.AreaHeight), highest - scale.lowest);
-  return scale;
-}
-
-// A close of 0 (a gap in the data) leaves out the segments that start at its bar.
-void DrawLines(chart::Chart& chart, const Volatility& v, int n, const Scale& scale) {
+// division-by-zero error. A close of 0 (a gap in the data) leaves out the
+// segments that start at its bar.
+void DrawLines(chart::Chart& chart, const UpDownVolatility& v) {
   platform::Graphics& g = chart.console.graphics();
+  const float lowest = v.sums.lowest;
+  const float factor = Divide(static_cast<float>(chart.layout.AreaHeight), v.sums.highest - lowest);
   const float foot = chart.area.BottomY - 1.0f;
-  const auto y = [&](float sum) { return foot - (sum - scale.lowest) * scale.factor; };
-  for (int i = n + 1; i <= chart.series.Count - 1; ++i) {
+  const auto y = [&](float sum) { return foot - (sum - lowest) * factor; };
+  for (int i = v.up.first; i <= chart.series.Count - 1; ++i) {
     if (chart.series.Close[i] == 0.0f) continue;
     const float x1 = BarPosition(chart, i);
     const float x2 = BarPosition(chart, i + 1);
@@ -99,18 +64,38 @@ void WriteLabels(chart::Chart& chart) {
 
 }  // namespace
 
-// n stands in MaPeriod while the study draws. A division by zero leaves it
-// there, until the next load or change of the moving-average period.
+// Slot i holds the sums over the n moves into bars i - n + 1 to i: the first
+// window added up, each later one moved on by a bar.
+UpDownVolatility ComputeUpDownVolatility(const chart::PriceSeries& s, int n) {
+  UpDownVolatility v;
+  const int first = UpDownVolatilityLookback(n) + 1;
+  for (BarValues* sums : {&v.up, &v.down}) {
+    sums->first = first;
+    sums->last = s.Count;
+  }
+  for (int i = 2; i <= first; ++i) {
+    v.up[first] = v.up[first] + RiseAbove(s, i);
+    v.down[first] = v.down[first] + FallBelow(s, i);
+  }
+  for (int i = first; i <= s.Count - 1; ++i) {
+    v.up[i + 1] = v.up[i] + (RiseAbove(s, i + 1) - RiseAbove(s, i + 1 - n));
+    v.down[i + 1] = v.down[i] + (FallBelow(s, i + 1) - FallBelow(s, i + 1 - n));
+  }
+  for (int i = first; i <= s.Count; ++i) {
+    v.sums.Take(v.down[i]);
+    v.sums.Take(v.up[i]);
+  }
+  return v;
+}
+
 void DrawUpDownVolatility(chart::Chart& chart) {
-  const int16_t kept_period = chart.MaPeriod;
   const int n = Period(chart);
-  chart.MaPeriod = static_cast<int16_t>(n);
-  OpenWindow(chart, Window::Upper, true);
-  WriteTitle(chart, n);
-  const Volatility v = SumMoves(chart.series, n);
-  DrawLines(chart, v, n, ScaleOf(chart, v, n));
-  WriteLabels(chart);
-  chart.MaPeriod = kept_period;
+  DrawWithPeriodOnFailure(chart, n, [&] {
+    OpenWindow(chart, Window::Upper, true);
+    WriteTitle(chart, n);
+    DrawLines(chart, ComputeUpDownVolatility(chart.series, n));
+    WriteLabels(chart);
+  });
 }
 
 }  // namespace kes::studies

@@ -4,22 +4,16 @@
 // two columns) about fills the window.
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/volume.h"
 
 namespace kes::studies {
 
 namespace {
 
-// Vma(i) for bars 3 to Count: the mean volume of bars i - 2 to i.
-chart::Series ThreeBarVolume(const chart::PriceSeries& s) {
-  chart::Series average{};
-  for (int i = 1; i <= s.Count - 2; ++i) average[i + 2] = (s.Volume[i] + s.Volume[i + 1] + s.Volume[i + 2]) / 3.0f;
-  return average;
-}
-
 // From bar 2 on: the volume bar, the average's segment into the bar (from bar
 // 4 on, so the average's line starts at bar 3) and the open interest's segment.
 // Values above the window are cut at its edge by the drawing limit.
-void DrawColumns(chart::Chart& chart, float scale, const chart::Series& average) {
+void DrawColumns(chart::Chart& chart, float scale, const BarValues& average) {
   platform::Graphics& g = chart.console.graphics();
   const chart::PriceSeries& s = chart.series;
   const float base = chart.area.BottomY - 1.0f;
@@ -27,12 +21,22 @@ void DrawColumns(chart::Chart& chart, float scale, const chart::Series& average)
     const float x = BarPosition(chart, j);
     const float before = BarPosition(chart, j - 1);
     g.Line(x, base, x, base - s.Volume[j] * scale, 12);
-    if (j > 3) g.Line(before, base - average[j - 1] * scale, x, base - average[j] * scale, 7);
+    if (j > average.first) g.Line(before, base - average[j - 1] * scale, x, base - average[j] * scale, 7);
     g.Line(before, base - s.OpenInterest[j - 1] * scale, x, base - s.OpenInterest[j] * scale, 10);
   }
 }
 
 }  // namespace
+
+BarValues ComputeVolumeAverage(const chart::PriceSeries& s) {
+  BarValues average;
+  average.first = VolumeAverageLookback() + 1;
+  average.last = s.Count;
+  for (int i = average.first; i <= average.last; ++i) {
+    average[i] = (s.Volume[i - 2] + s.Volume[i - 1] + s.Volume[i]) / 3.0f;
+  }
+  return average;
+}
 
 void DrawVolumeOpenInterest(chart::Chart& chart) {
   const float scale = chart.layout.AreaHeight / (chart.quality.PeakVolume + 100.0f);
@@ -54,7 +58,7 @@ void DrawVolumeOpenInterest(chart::Chart& chart) {
       .Text(" MA Type= ")
       .Number(static_cast<float>(chart.MaPeriod))
       .Colour(15);
-  DrawColumns(chart, scale, ThreeBarVolume(chart.series));
+  DrawColumns(chart, scale, ComputeVolumeAverage(chart.series));
   chart.console.graphics().ResetViewport();
 }
 

@@ -4,42 +4,22 @@
 // five groups, with the weekday's average as a red bar at the group's end.
 // The groups are drawn by moving the chart's left edge; ChartLeftX and
 // BarsPerPixel are put back however the study ends.
+#include "studies/weekday_ranges.h"
+
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
-#include "studies/weekdays.h"
 
 namespace kes::studies {
 
 namespace {
 
-// Week slots 1 to 103 (0 holds the average). A setting above 103 weeks is
-// held at 103, one below 1 week at 1: with at most 400 bars a weekday occurs
-// about 80 times, so 103 slots hold every week a series can give.
-constexpr int kMostWeeks = 103;
-constexpr int kNoWeekYet = 200;
 constexpr std::array<std::string_view, 5> kNames{"MON", "TUE", "WED", "THU", "FRI"};
 
-enum class Basis { Close, Open };
-
-using WeekSlots = std::array<float, kMostWeeks + 1>;
-
-// Range(d, s, w) for weekday d 1..5 (slot 0 unused), side above and below.
-struct WeekdayRange {
-  WeekSlots above{};
-  WeekSlots below{};
-};
-
-struct Collected {
-  std::array<WeekdayRange, kFriday + 1> day{};
-  int weeks = 0;
-  int first_week = kNoWeekYet;
-};
 
 // Puts ChartLeftX and BarsPerPixel back when the study returns and when a
 // division by zero leaves it for the error handler.
@@ -60,13 +40,14 @@ class KeptScale {
   float bars_per_pixel_;
 };
 
+// A setting above 103 weeks is held at 103, one below 1 week at 1.
 int WeeksSetting(const chart::Chart& chart) { return std::clamp<int>(chart.settings.OpenCloseRangeMa, 1, kMostWeeks); }
 
-float BaseOf(const chart::PriceSeries& s, Basis basis, int j) { return basis == Basis::Close ? s.Close[j] : s.Open[j]; }
+float BaseOf(const chart::PriceSeries& s, WeekdayBasis basis, int j) {
+  return basis == WeekdayBasis::Close ? s.Close[j] : s.Open[j];
+}
 
-// The weekday's bars from the last one back, the most recent in slot Weeks;
-// FirstWeek is the lowest slot any weekday filled.
-void Collect(const chart::PriceSeries& s, const chart::Series& weekday, Basis basis, Collected& c) {
+void Collect(const chart::PriceSeries& s, const chart::Series& weekday, WeekdayBasis basis, WeekdayRanges& c) {
   for (int d = kMonday; d <= kFriday; ++d) {
     int found = 0;
     for (int j = s.Count; j >= 1 && found < c.weeks; --j) {
@@ -80,16 +61,9 @@ void Collect(const chart::PriceSeries& s, const chart::Series& weekday, Basis ba
   }
 }
 
-struct GroupLayout {
-  int px = 0;  // pixels per week
-  float group_width = 0.0f;
-};
+int GroupSpan(const WeekdayRanges& c) { return (c.weeks - c.first_week) * 5 + 10; }
 
-int GroupSpan(const Collected& c) { return (c.weeks - c.first_week) * 5 + 10; }
-
-// Up to 4 pixels a week, and the five groups with their margin of 160 within
-// 624 pixels; when not even 1 pixel a week fits, the oldest 10 weeks go.
-GroupLayout FitGroups(Collected& c) {
+void FitGroups(WeekdayRanges& c) {
   int px = 507 / GroupSpan(c);
   for (;;) {
     if (px > 4) px = 4;
@@ -104,11 +78,10 @@ GroupLayout FitGroups(Collected& c) {
     }
     break;
   }
-  return {px, static_cast<float>((c.weeks - c.first_week + 2) * px + 29)};
+  c.px = px;
+  c.group_width = static_cast<float>((c.weeks - c.first_week + 2) * px + 29);
 }
 
-// Weeks of 0.0001 or less do not count in the average's divisor, so a
-// weekday without one larger value divides by zero.
 float Average(const WeekSlots& range, int first_week, int weeks) {
   int zeros = 0;
   float sum = 0.0f;
@@ -119,26 +92,23 @@ float Average(const WeekSlots& range, int first_week, int weeks) {
   return Divide(sum, static_cast<float>(weeks - zeros - first_week + 1));
 }
 
-void StoreAverages(Collected& c) {
+void StoreAverages(WeekdayRanges& c) {
   for (int d = kMonday; d <= kFriday; ++d) {
     c.day[d].above[0] = Average(c.day[d].above, c.first_week, c.weeks);
     c.day[d].below[0] = Average(c.day[d].below, c.first_week, c.weeks);
   }
 }
 
-// Half the window's height over the largest range of any week slot.
-float VerticalScale(const chart::Chart& chart, const Collected& c) {
-  float largest = 0.0f;
+void FindLargest(WeekdayRanges& c) {
   for (int d = kMonday; d <= kFriday; ++d) {
-    for (int w = 1; w <= c.weeks; ++w) largest = std::max({largest, c.day[d].above[w], c.day[d].below[w]});
+    for (int w = 1; w <= c.weeks; ++w) c.largest = std::max({c.largest, c.day[d].above[w], c.day[d].below[w]});
   }
-  return Divide(static_cast<float>(chart.layout.AreaHalfHeight), largest);
 }
 
-void WriteTitle(chart::Chart& chart, Basis basis, const Collected& c) {
+void WriteTitle(chart::Chart& chart, WeekdayBasis basis, const WeekdayRanges& c) {
   Title(chart)
       .Colour(12)
-      .Text(basis == Basis::Close ? "Plots Weekdays Range Relative to Closing Price - stats based on past"
+      .Text(basis == WeekdayBasis::Close ? "Plots Weekdays Range Relative to Closing Price - stats based on past"
                                   : "Plots Weekdays Range Relative to Opening Price - stats based on past")
       .Number(static_cast<float>(c.weeks - c.first_week + 1))
       .Text("weeks")
@@ -171,9 +141,9 @@ std::array<Group, kFriday + 1> PlaceGroups(float group_width) {
   return groups;
 }
 
-void DrawGroups(chart::Chart& chart, const Collected& c, const GroupLayout& layout, float scale) {
-  const auto groups = PlaceGroups(layout.group_width);
-  const float px = static_cast<float>(layout.px);
+void DrawGroups(chart::Chart& chart, const WeekdayRanges& c, float scale) {
+  const auto groups = PlaceGroups(c.group_width);
+  const float px = static_cast<float>(c.px);
   for (int d = kMonday; d <= kFriday; ++d) {
     TextLine(chart, chart.area.TopRow + 3, groups[d].column).Text(kNames[d - 1]);
     chart.scale.ChartLeftX = groups[d].left;
@@ -189,28 +159,35 @@ void DrawGroups(chart::Chart& chart, const Collected& c, const GroupLayout& layo
   }
 }
 
-// The close study clears its window first; the open study computes before
-// it opens the upper window, so a division by zero leaves that window as it was.
-void DrawWeekdayRanges(chart::Chart& chart, Basis basis) {
+// Half the window's height over the largest range of any week slot. The
+// close study clears its window first; the open study computes before it
+// opens the upper window, so a division by zero leaves that window as it was.
+void DrawWeekdayRanges(chart::Chart& chart, WeekdayBasis basis) {
   const KeptScale kept(chart.scale);
-  Collected c;
-  c.weeks = WeeksSetting(chart);
-  if (basis == Basis::Close) OpenWindow(chart, Window::Lower, true);
-  Collect(chart.series, FillWeekdays(chart.series), basis, c);
-  const GroupLayout layout = FitGroups(c);
-  chart.scale.BarsPerPixel = 1.0f / static_cast<float>(layout.px);
-  StoreAverages(c);
-  const float scale = VerticalScale(chart, c);
-  if (basis == Basis::Open) OpenWindow(chart, Window::Upper, true);
+  if (basis == WeekdayBasis::Close) OpenWindow(chart, Window::Lower, true);
+  const WeekdayRanges c = ComputeWeekdayRanges(chart.series, basis, WeeksSetting(chart));
+  chart.scale.BarsPerPixel = 1.0f / static_cast<float>(c.px);
+  const float scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), c.largest);
+  if (basis == WeekdayBasis::Open) OpenWindow(chart, Window::Upper, true);
   WriteTitle(chart, basis, c);
   ReferenceLine(chart, chart.area.MidY);
-  DrawGroups(chart, c, layout, scale);
+  DrawGroups(chart, c, scale);
 }
 
 }  // namespace
 
-void DrawWeekdayCloseRanges(chart::Chart& chart) { DrawWeekdayRanges(chart, Basis::Close); }
+WeekdayRanges ComputeWeekdayRanges(const chart::PriceSeries& series, WeekdayBasis basis, int weeks) {
+  WeekdayRanges c;
+  c.weeks = weeks;
+  Collect(series, FillWeekdays(series), basis, c);
+  FitGroups(c);
+  StoreAverages(c);
+  FindLargest(c);
+  return c;
+}
 
-void DrawWeekdayOpenRanges(chart::Chart& chart) { DrawWeekdayRanges(chart, Basis::Open); }
+void DrawWeekdayCloseRanges(chart::Chart& chart) { DrawWeekdayRanges(chart, WeekdayBasis::Close); }
+
+void DrawWeekdayOpenRanges(chart::Chart& chart) { DrawWeekdayRanges(chart, WeekdayBasis::Open); }
 
 }  // namespace kes::studies

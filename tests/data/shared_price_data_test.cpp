@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <tuple>
 
@@ -114,9 +115,18 @@ Bar Expected(const std::vector<SourceBar>& source, std::size_t k, int slot, cons
   return bar;
 }
 
-using Params = std::tuple<History, Layout, LineEnd, Length>;
+using SharedDataCase = std::tuple<History, Layout, LineEnd, Length>;
 
-class SharedPriceData : public testing::TestWithParam<Params> {};
+// The history, the layout, the line end and the length, as the test's name gives them.
+std::string CaseName(const SharedDataCase& c) {
+  return std::string(std::get<0>(c).name) + "_" + std::get<1>(c).name + "_" + std::get<2>(c).name + "_" +
+         std::get<3>(c).name;
+}
+
+// How a failing case names its parameter (found through the tuple's element types).
+void PrintTo(const SharedDataCase& c, std::ostream* out) { *out << CaseName(c); }
+
+class SharedPriceData : public testing::TestWithParam<SharedDataCase> {};
 
 // The series loaded from the file of `lines` in the layout.
 chart::PriceSeries LoadLines(const History& history, const Layout& layout, const std::vector<std::string>& lines,
@@ -165,10 +175,7 @@ TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
   EXPECT_TRUE(SameSeries(LoadLines(history, layout, quoted, line_end), series));
 }
 
-std::string ParamsName(const testing::TestParamInfo<Params>& info) {
-  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
-         std::get<2>(info.param).name + "_" + std::get<3>(info.param).name;
-}
+std::string ParamsName(const testing::TestParamInfo<SharedDataCase>& info) { return CaseName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Histories, SharedPriceData,
                          testing::Combine(testing::ValuesIn(kHistories), testing::ValuesIn(kLayouts),

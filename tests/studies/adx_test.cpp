@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "shared/rounding.h"
+#include "studies/adx.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -117,6 +118,80 @@ TEST(Adx, RealSeriesCurvePassesThroughTheIndexOfEveryBar) {
     const double y = kUpperBottom - (index + 0.01) * (kUpperBottom - kUpperTop) / 1.02;
     if (std::fabs(y - std::floor(y) - 0.5) < 0.01) continue;
     EXPECT_EQ(f.screen().pixel(f.Column(m), static_cast<int>(std::lround(y))), 12) << "bar " << m << " index " << index;
+  }
+}
+
+std::vector<test::Bar> Climb(int n);
+
+Adx AdxOf(const std::vector<test::Bar>& bars, int p) {
+  StudyFixture f;
+  f.SetSeries(bars);
+  return ComputeAdx(f.chart.series, p);
+}
+
+// Five bars worked by hand with p = 2: bar 2 rises by 2 and bar 3 by 1, each
+// over a true range of 3; bar 4 falls by 2 over 4; bar 5 moves out of
+// neither side. The windows of bars 2-3, 3-4 and 4-5 sum to 1 up and 0
+// down, 1/3 up and 1/2 down, 0 up and 1/2 down, so the highest average, 1/2,
+// is the upward one of bar 3, the window's first. Rising bars of range 4
+// (Climb) rise by 1 over a true range of 4 at every bar.
+TEST(Adx, IndexAndAveragesFromTheFirstWindowToTheLast) {
+  struct Case {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int p;
+    int first;
+    float index_first, index_last;
+    float up_first, up_last, down_first, down_last;
+    float highest, lowest;  // of both averages
+  };
+  const Case cases[] = {
+      {"five bars", Bars({{9, 10, 8, 9}, {11, 12, 9, 11}, {12, 13, 10, 12}, {10, 12, 8, 9}, {10, 12, 9, 11}}), 2, 3,
+       1.0f, 1.0f, 0.5f, 0.0f, 0.0f, 0.25f, 0.5f, 0.0f},
+      {"one-bar windows", Bars({{9, 10, 8, 9}, {11, 12, 9, 11}, {12, 13, 10, 12}, {10, 12, 8, 9}}), 1, 2, 1.0f,
+       1.0f, 2.0f / 3, 0.0f, 0.0f, 0.5f, 2.0f / 3, 0.0f},
+      {"rising bars", Climb(40), 14, 15, 1.0f, 1.0f, 0.25f, 0.25f, 0.0f, 0.0f, 0.25f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Adx d = AdxOf(c.bars, c.p);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(d.index.first, AdxLookback(c.p) + 1);
+    for (const BarValues* v : {&d.index, &d.up_average, &d.down_average}) {
+      EXPECT_EQ(v->first, c.first);
+      EXPECT_EQ(v->last, count);
+    }
+    EXPECT_NEAR(d.index[c.first], c.index_first, 1e-6);
+    EXPECT_NEAR(d.index[count], c.index_last, 1e-6);
+    EXPECT_NEAR(d.up_average[c.first], c.up_first, 1e-6);
+    EXPECT_NEAR(d.up_average[count], c.up_last, 1e-6);
+    EXPECT_NEAR(d.down_average[c.first], c.down_first, 1e-6);
+    EXPECT_NEAR(d.down_average[count], c.down_last, 1e-6);
+    EXPECT_NEAR(d.averages.highest, c.highest, 1e-6);
+    EXPECT_NEAR(d.averages.lowest, c.lowest, 1e-6);
+  }
+}
+
+// The index and both averages of every bar, and the extremes of the lower
+// window's scale over all of them, against the textbook parts.
+TEST(Adx, RealSeriesFromTheFirstWindowToTheLast) {
+  const std::vector<test::Bar> bars = StockBars();
+  const int count = static_cast<int>(bars.size());
+  for (const int p : {14, 5}) {
+    SCOPED_TRACE(testing::Message() << "p " << p);
+    const Adx d = AdxOf(bars, p);
+    EXPECT_EQ(d.index.first, p + 1);
+    double highest = -1e30, lowest = 1e30;
+    for (int m = p + 1; m <= count; ++m) {
+      const Directional want = Expected(bars, p, m, TieRule::Upward);
+      ASSERT_NEAR(d.index[m] * 100, want.index, 1e-3) << "bar " << m;
+      ASSERT_NEAR(d.up_average[m] * 100, want.up, 1e-3) << "bar " << m;
+      ASSERT_NEAR(d.down_average[m] * 100, want.down, 1e-3) << "bar " << m;
+      highest = std::max({highest, want.up, want.down});
+      lowest = std::min({lowest, want.up, want.down});
+    }
+    EXPECT_NEAR(d.averages.highest * 100, highest, 1e-3);
+    EXPECT_NEAR(d.averages.lowest * 100, lowest, 1e-3);
   }
 }
 

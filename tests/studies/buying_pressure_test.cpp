@@ -4,6 +4,7 @@
 
 #include "chart/price_drawing.h"
 #include "shared/rounding.h"
+#include "studies/buying_pressure.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -49,6 +50,104 @@ bool InsideLowerWindow(StudyFixture& f, uint8_t colour) {
     if (f.FirstPixel(x, kLower.top + 1, kLower.bottom - 1, colour)) return true;
   }
   return false;
+}
+
+struct PressureCase {
+  const char* what;
+  BuyingPressure (*compute)(const chart::PriceSeries&);
+  std::vector<test::Bar> bars;
+  int first;
+  float first_value, last_value;
+  float short_first_value, short_last_value;  // from bar 5
+  float long_first_value, long_last_value;    // from bar 10
+};
+
+// Worked by hand: a rise from the low to the high scores 1, a fall from the
+// high to the low 0; open 10, high 12, low 9, close 11 scores 4 / 6; moves of
+// .0038 count as .003. Over two days: bars 1 and 2 rise, bars 3 to 12 fall,
+// so the pair of bars 1 and 2 scores 1 at bar 2, the pair of bars 2 and 3 .5
+// at bar 3, the later ones 0, and bar 2's 1 stands in for bar 1 in the
+// averages; with 11 rising bars the first pair is bars 2 and 3, bar 2 holds
+// no pair, and its 0 counts twice.
+TEST(BuyingPressure, ValuesAndAveragesFromTheirFirstBarToTheLast) {
+  std::vector<test::Bar> flat_first = UpDown(20);
+  flat_first[0] = test::Bar{920901, 11, 11, 11, 11};
+  std::vector<std::array<float, 4>> rise_then_fall{{100, 104, 100, 104}, {100, 104, 100, 104}};
+  for (int i = 3; i <= 12; ++i) rise_then_fall.push_back({104, 104, 100, 100});
+  const auto daily = ComputeBuyingPressure;
+  const auto two_day = ComputeTwoDayBuyingPressure;
+  const PressureCase cases[] = {
+      {"rises and falls by turns", daily, UpDown(20), 1, 1.0f, 0.0f, 0.6f, 0.4f, 0.5f, 0.5f},
+      {"4 / 6 every bar", daily, Repeated(20, {10, 12, 9, 11}), 1, 4.0f / 6, 4.0f / 6, 4.0f / 6, 4.0f / 6, 4.0f / 6,
+       4.0f / 6},
+      {"a first bar without range keeps 0", daily, flat_first, 1, 0.0f, 0.0f, 0.4f, 0.4f, 0.4f, 0.5f},
+      {"moves cut to thousandths", daily, Repeated(20, {0, .0019f, 0, .0019f}), 1, .003f / .0038f, .003f / .0038f,
+       .003f / .0038f, .003f / .0038f, .003f / .0038f, .003f / .0038f},
+      {"two days, even Count", two_day, Bars(rise_then_fall), 2, 1.0f, 0.0f, 0.5f, 0.0f, 0.25f, 0.05f},
+      {"two days, odd Count", two_day, Repeated(11, {100, 104, 100, 104}), 3, 1.0f, 1.0f, 0.6f, 1.0f, 0.8f, 0.9f},
+  };
+  for (const PressureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const BuyingPressure p = c.compute(f.chart.series);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(p.pressure.first, c.first);
+    EXPECT_EQ(p.pressure.last, count);
+    EXPECT_NEAR(p.pressure[c.first], c.first_value, 1e-6);
+    EXPECT_NEAR(p.pressure[count], c.last_value, 1e-6);
+    EXPECT_EQ(p.short_average.first, PressureAverageLookback(5) + 1);
+    EXPECT_EQ(p.long_average.first, 10);
+    EXPECT_NEAR(p.short_average[5], c.short_first_value, 1e-6);
+    EXPECT_NEAR(p.short_average[count], c.short_last_value, 1e-6);
+    EXPECT_NEAR(p.long_average[10], c.long_first_value, 1e-6);
+    EXPECT_NEAR(p.long_average[count], c.long_last_value, 1e-6);
+  }
+}
+
+TEST(BuyingPressure, HighLowLastValuesOfEveryBar) {
+  StudyFixture f;
+  std::vector<test::Bar> bars = Repeated(20, {10, 12, 9, 11});
+  bars[19] = test::Bar{920920, 11, 11, 11, 11};
+  f.SetSeries(bars);
+  const HighLowLastPressure p = ComputeHighLowLastPressure(f.chart.series);
+  const struct {
+    const char* what;
+    const BarValues& values;
+    float value;
+  } closes[] = {
+      {"at the high", p.at_high, 5.0f / 6}, {"at the low", p.at_low, 2.0f / 6}, {"actual", p.actual, 4.0f / 6}};
+  for (const auto& c : closes) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.values.first, 1);
+    EXPECT_EQ(c.values.last, 20);
+    EXPECT_FLOAT_EQ(c.values[1], c.value);
+    EXPECT_FLOAT_EQ(c.values[20], c.value) << "a bar without range keeps the value before";
+  }
+}
+
+// Every bar of the stock against the share in double precision; the cut to
+// thousandths moves a value by at most .001 over twice its range.
+TEST(BuyingPressure, RealSeriesValuesAndAverages) {
+  const std::vector<test::Bar> bars = StockBars();
+  const int count = static_cast<int>(bars.size());
+  StudyFixture f;
+  f.SetSeries(bars);
+  const BuyingPressure p = ComputeBuyingPressure(f.chart.series);
+  std::vector<double> want(static_cast<std::size_t>(count) + 1);
+  for (int i = 1; i <= count; ++i) {
+    const test::Bar& b = bars[i - 1];
+    const double twice_range = 2.0 * (static_cast<double>(b.high) - b.low);
+    want[i] = ((static_cast<double>(b.high) - b.open) + (static_cast<double>(b.close) - b.low)) / twice_range;
+    ASSERT_NEAR(p.pressure[i], want[i], 0.001 / twice_range + 1e-5) << "bar " << i;
+  }
+  for (const auto& [average, n] : {std::pair{&p.short_average, 5}, std::pair{&p.long_average, 10}}) {
+    for (const int i : {n, n + 1, count}) {
+      double sum = 0;
+      for (int k = i - n + 1; k <= i; ++k) sum += p.pressure[k];
+      EXPECT_NEAR((*average)[i], sum / n, 1e-5) << n << "-bar average at bar " << i;
+    }
+  }
 }
 
 TEST(BuyingPressure, ValueOfABarSharesItsMovesOutOfTwiceItsRange) {

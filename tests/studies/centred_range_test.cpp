@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "studies/daily_changes.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -23,6 +24,22 @@ std::vector<test::Bar> Ranges() {
 
 // The title's statistics use the chart's moving-average period (14 here), not
 // OpenCloseRangeMa, and leave the text colour at yellow.
+TEST(CentredRange, RangesOfEveryBarAndTheAverageOfTheLast) {
+  StudyFixture f;
+  f.SetSeries(Ranges());
+  const CentredRange c = ComputeCentredRange(f.chart.series);
+  EXPECT_EQ(c.range.first, 1);
+  EXPECT_EQ(c.range.last, 20);
+  EXPECT_NEAR(c.range[1], 4.8f, 1e-5);
+  EXPECT_FLOAT_EQ(c.range[20], 1.5f);
+  EXPECT_NEAR(c.largest, 4.8f, 1e-5);
+  const chart::Series& ranges = f.chart.derived.BarRange;
+  EXPECT_NEAR(AverageRange(ranges, 20, 14), 1.6f, 1e-5);
+  EXPECT_NEAR(AverageRange(ranges, 20, 1), 1.5f, 1e-5);
+  EXPECT_NEAR(AverageRange(ranges, 20, 20), (4.8f + 2 + 3 + 2.9f + 13 * 1.5f) / 20, 1e-5);
+  EXPECT_EQ(ErrorNumber([&] { AverageRange(ranges, 20, 0); }), 11);
+}
+
 TEST(CentredRange, TitleGivesAQuarterOfTheLargestRangeTheLargestAndTheAverage) {
   StudyFixture f;
   f.SetSeries(Ranges());

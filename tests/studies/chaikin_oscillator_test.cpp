@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "studies/chaikin_oscillator.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -34,6 +35,38 @@ std::vector<test::Bar> Step() {
   std::vector<float> ranges(10, 1.0f);
   ranges.resize(20, 2.0f);
   return Ranges(ranges);
+}
+
+// Worked by hand from Step(): with m = 5 and r = 9 as in the comment above;
+// with r = 2 the change is 100% from bar 7 to bar 10 and from bar 17 on, its
+// largest 1.4 / 1 on bar 12.
+TEST(ChaikinOscillator, AverageAndChangeFromTheirFirstBarsToTheLast) {
+  struct Case {
+    int m, r;
+    int change_first;
+    float change_first_value, change_last_value, change_highest, change_lowest;
+  };
+  for (const Case c : {Case{5, 9, 14, 180, 2.0f / 1.2f * 100, 200, 2.0f / 1.2f * 100},
+                       Case{5, 2, 7, 100, 100, 140, 100}}) {
+    SCOPED_TRACE(testing::Message() << "m " << c.m << ", r " << c.r);
+    StudyFixture f;
+    f.SetSeries(Step());
+    const ChaikinCurve average = ComputeAverageRange(f.chart.series, c.m);
+    EXPECT_EQ(average.values.first, c.m);
+    EXPECT_EQ(average.values.last, 20);
+    EXPECT_NEAR(average.values[c.m], 1.0f, 1e-5);
+    EXPECT_NEAR(average.values[20], 2.0f, 1e-5);
+    EXPECT_NEAR(average.extremes.highest, 2.0f, 1e-5);
+    EXPECT_NEAR(average.extremes.lowest, 1.0f, 1e-5);
+    const ChaikinCurve change = ComputeRangeChange(average, c.r);
+    EXPECT_EQ(change.values.first, ChaikinLookback(c.m, c.r) + 1);
+    EXPECT_EQ(change.values.first, c.change_first);
+    EXPECT_EQ(change.values.last, 20);
+    EXPECT_NEAR(change.values[c.change_first], c.change_first_value, 1e-3);
+    EXPECT_NEAR(change.values[20], c.change_last_value, 1e-3);
+    EXPECT_NEAR(change.extremes.highest, c.change_highest, 1e-3);
+    EXPECT_NEAR(change.extremes.lowest, c.change_lowest, 1e-3);
+  }
 }
 
 void Draw(StudyFixture& f, const std::vector<test::Bar>& bars, int16_t average_length = 5,

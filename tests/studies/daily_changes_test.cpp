@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "studies/daily_changes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -17,6 +18,34 @@ constexpr int kMidY = 260;
 // only 1 above it; bar 4 opens 1 below the previous close.
 std::vector<test::Bar> Gaps() {
   return Bars({{100, 101, 99, 100}, {101.5f, 102, 100.5f, 101}, {101, 101.5f, 98.5f, 99}, {98, 100.5f, 97.5f, 100}});
+}
+
+// Gaps() worked by hand: the closes change by +1, -2, +1, the opens lie
+// +1.5, 0 and -1 from the previous close, the closes -0.5, -2 and +2 from
+// their opens; the midpoints 100, 101.25, 100 and 99 change by +1.25, -1.25
+// and -1, averaged over two bars (the change of bar 1 counting 0) .625, 0
+// and -1.125.
+TEST(DailyChanges, ChangesFromTheSecondBarToTheLast) {
+  StudyFixture f;
+  f.SetSeries(Gaps());
+  const PriceChange price = ComputePriceChange(f.chart.series);
+  const OpenToClose open_close = ComputeOpenToClose(f.chart.series);
+  const MidToMid mid = ComputeMidToMid(f.chart.series, f.chart.derived.BarRange, 2);
+  const FirstAndLast lines[] = {
+      {"close to close", price.close_change, 2, 1.0f, 1.0f},
+      {"close to open", price.open_change, 2, 1.5f, -1.0f},
+      {"open to close", open_close.change, 2, -0.5f, 2.0f},
+      {"mid to mid", mid.change, 2, 1.25f, -1.0f},
+      {"its average", mid.average, 2, 0.625f, -1.125f},
+  };
+  for (const FirstAndLast& line : lines) ExpectFirstAndLast(line, 4);
+  EXPECT_EQ(DailyChangeLookback() + 1, 2);
+  EXPECT_FLOAT_EQ(price.close_changes.highest, 1.0f);
+  EXPECT_FLOAT_EQ(price.close_changes.lowest, -2.0f);
+  EXPECT_FLOAT_EQ(open_close.changes.highest, 2.0f);
+  EXPECT_FLOAT_EQ(open_close.changes.lowest, -2.0f);
+  EXPECT_FLOAT_EQ(mid.changes.highest, 1.25f);
+  EXPECT_FLOAT_EQ(mid.changes.lowest, -1.25f);
 }
 
 TEST(PriceChange, GapUpReachesAboveTheFallenBackClose) {

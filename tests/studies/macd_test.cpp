@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "studies/macd.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -50,6 +51,51 @@ std::vector<test::Bar> StraightRise(int n) {
     ohlc.push_back({mid, mid + 1.0f, mid - 1.0f, mid});
   }
   return Bars(ohlc);
+}
+
+struct ComputedMacd {
+  MacdLines lines;
+  MacdSignal signal;
+};
+
+ComputedMacd MacdOf(const std::vector<test::Bar>& bars, const MacdPeriods& p) {
+  StudyFixture f;
+  f.SetSeries(bars);
+  ComputedMacd m{ComputeMacd(f.chart.series, p), {}};
+  m.signal = ComputeMacdSignal(m.lines, p, f.chart.series.Count);
+  return m;
+}
+
+// Midpoints 100, 101, ..., 119 worked by hand with S = 4, L = 8, G = 2: an
+// average of p bars ending at bar i is 100 + (i - 1) - (p - 1) / 2, so the
+// difference is (8 - 4) / 2 = 2 throughout, its signal 2 and the oscillator 0.
+TEST(Macd, EachLineFromItsFirstBarToTheLast) {
+  const MacdPeriods p{4, 8, 2};
+  const ComputedMacd m = MacdOf(StraightRise(20), p);
+  const FirstAndLast lines[] = {
+      {"short average", m.lines.short_ma, 4, 101.5f, 117.5f},
+      {"long average", m.lines.long_ma, 8, 103.5f, 115.5f},
+      {"difference", m.lines.macd, 8, 2.0f, 2.0f},
+      {"signal", m.signal.signal, 10, 2.0f, 2.0f},
+      {"oscillator", m.signal.oscillator, 10, 0.0f, 0.0f},
+  };
+  for (const FirstAndLast& line : lines) ExpectFirstAndLast(line, 20);
+  EXPECT_EQ(MacdLookback(p), 7);
+  EXPECT_FLOAT_EQ(m.lines.price.highest, 117.5f);
+  EXPECT_FLOAT_EQ(m.lines.price.lowest, 101.5f);
+  EXPECT_FLOAT_EQ(m.lines.difference.highest, 2.0f);
+  EXPECT_FLOAT_EQ(m.lines.difference.lowest, 2.0f);
+  EXPECT_FLOAT_EQ(m.signal.oscillator_extremes.Extent(), 0.0f);
+}
+
+TEST(Macd, SignalPastTheLastBarIsEmptyAndALagOfZeroDividesByZero) {
+  const ComputedMacd late = MacdOf(Wave(40), {7, 21, 20});
+  EXPECT_TRUE(late.signal.signal.Empty());
+  EXPECT_TRUE(late.signal.oscillator.Empty());
+  StudyFixture f;
+  f.SetSeries(Wave(40));
+  const MacdLines lines = ComputeMacd(f.chart.series, {7, 21, 0});
+  EXPECT_EQ(ErrorNumber([&] { ComputeMacdSignal(lines, {7, 21, 0}, 40); }), 11);
 }
 
 TEST(Macd, DefaultSettingsOverAHundredBarsStartEachCurveWhereItsAveragesExist) {
@@ -272,6 +318,25 @@ TEST(Macd, RealStockAgreesWithAReferenceInDoublePrecision) {
     EXPECT_TRUE(f.FirstPixel(x, static_cast<int>(std::floor(dot)) - 1, static_cast<int>(std::ceil(dot)) + 1, 14));
   }
   EXPECT_GT(dots_seen, 50);
+}
+
+// The real stock with the default settings, against the reference in double
+// precision at the first and the last bar of each line.
+TEST(Macd, RealStockFromTheFirstBarOfEachLineToTheLast) {
+  const std::vector<test::Bar> bars = StockBars();
+  const int n = static_cast<int>(bars.size());
+  const ComputedMacd m = MacdOf(bars, {7, 21, 7});
+  const ReferenceMacd r = ComputeReference(bars, 7, 21, 7);
+  EXPECT_EQ(m.lines.macd.first, 21);
+  EXPECT_EQ(m.signal.signal.first, 28);
+  for (const int i : {21, 22, n}) EXPECT_NEAR(m.lines.macd[i], r.macd[i], 1e-4) << "bar " << i;
+  for (const int i : {28, 29, n}) {
+    EXPECT_NEAR(m.signal.signal[i], r.signal[i], 1e-4) << "bar " << i;
+    EXPECT_NEAR(m.signal.oscillator[i], r.oscillator[i], 1e-4) << "bar " << i;
+  }
+  double largest = 0;
+  for (int i = 28; i <= n; ++i) largest = std::max(largest, std::fabs(r.oscillator[i]));
+  EXPECT_NEAR(m.signal.oscillator_extremes.Extent(), largest, 1e-4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "studies/midpoint_rule.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -22,6 +23,48 @@ std::vector<test::Bar> Trend(int n, float step) {
     ohlc.push_back({high - 1.0f, high, high - 2.0f, high});
   }
   return Bars(ohlc);
+}
+
+// Worked by hand: bars that close at their highs and rise by 1 are each
+// followed by a higher high (a gain of 1); falling by 1 never (a loss of 1,
+// 19 of them over the 18 checks that failed but one).
+TEST(MidpointRule, VerdictsFromTheFirstBarCheckedToTheSignal) {
+  const struct {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int first;
+    float first_verdict, last_checked, signal;
+    float percent, avg_gain, avg_loss;
+  } cases[] = {
+      {"twenty rising bars", Trend(20, 1), 1, 1, 1, 1, 100, 1, 0},
+      {"twenty falling bars", Trend(20, -1), 1, -1, -1, 1, 0, 0, 1.06f},
+      {"a hundred rising bars: the last 31 before the signal", Trend(100, 1), 69, 1, 1, 1, 100, 1, 0},
+      {"a close on its rounded midpoint counts as at or below",
+       Bars({{100, 101.5f, 100, 100.75f}, {100.7f, 101, 100.5f, 100.75f}}), 1, 1, 1, -1, 100, 0.25f, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const MidpointRule rule = ComputeMidpointRule(f.chart.series);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(rule.verdict.first, c.first);
+    EXPECT_EQ(rule.verdict.last, count);
+    EXPECT_EQ(rule.verdict[c.first - 1], 0.0f);
+    EXPECT_EQ(rule.verdict[c.first], c.first_verdict);
+    EXPECT_EQ(rule.verdict[count - 1], c.last_checked);
+    EXPECT_EQ(rule.verdict[count], c.signal);
+    EXPECT_FLOAT_EQ(rule.percent, c.percent);
+    EXPECT_FLOAT_EQ(rule.avg_gain, c.avg_gain);
+    EXPECT_FLOAT_EQ(rule.avg_loss, c.avg_loss);
+  }
+  StudyFixture single;
+  single.SetSeries(Bars({{100, 102, 98, 101}}));
+  const MidpointRule rule = ComputeMidpointRule(single.chart.series);
+  EXPECT_EQ(rule.verdict.first, 1);
+  EXPECT_EQ(rule.verdict.last, 1);
+  EXPECT_EQ(rule.verdict[1], 1.0f) << "the signal of a close above the midpoint";
+  EXPECT_EQ(rule.percent, 0.0f);
 }
 
 TEST(MidpointRule, TwentyBarsCheckAllButTheLast) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/chart_drawing.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -24,18 +25,19 @@ std::vector<test::Bar> UnevenWave(int n) {
 
 // The value an average of each type is taken of, and its weight at position
 // k of a window of p bars (k = 0 the oldest).
-double Value(const std::string& type, const test::Bar& bar) {
-  return type == "M" ? (static_cast<double>(bar.high) + bar.low) / 2.0 : bar.close;
+double Value(AverageType type, const test::Bar& bar) {
+  return type == AverageType::Midpoint ? (static_cast<double>(bar.high) + bar.low) / 2.0 : bar.close;
 }
-double Weight(const std::string& type, int k) { return type == "W" ? k + 1.0 : 1.0; }
+double Weight(AverageType type, int k) { return type == AverageType::Weighted ? k + 1.0 : 1.0; }
 
 struct Window {
   double average, deviation;
 };
 
 // The average and the sample standard deviation of the p bars ending at bar
-// i, taken straight from their definitions.
-Window WindowOf(const std::string& type, const std::vector<test::Bar>& bars, int i, int p) {
+// i, taken straight from their definitions; the exponential average from its
+// recursion with the factor 2 / p of the period asked for.
+Window WindowOf(AverageType type, const std::vector<test::Bar>& bars, int i, int p, int asked = 0) {
   double weighted = 0, weights = 0, sum = 0;
   for (int k = 0; k < p; ++k) {
     const double v = Value(type, bars[i - p + k]);
@@ -46,54 +48,124 @@ Window WindowOf(const std::string& type, const std::vector<test::Bar>& bars, int
   const double mean = sum / p;
   double squares = 0;
   for (int k = 0; k < p; ++k) squares += std::pow(Value(type, bars[i - p + k]) - mean, 2);
-  return {weighted / weights, std::sqrt(squares / (p - 1))};
+  double average = weighted / weights;
+  if (type == AverageType::Exponential) {
+    const double factor = 2.0 / (asked == 0 ? p : asked);
+    average = bars[0].close;
+    for (int k = 1; k < i; ++k) average += (bars[k].close - average) * factor;
+  }
+  return {average, p > 1 ? std::sqrt(squares / (p - 1)) : 0.0};
+}
+
+const char* NameOf(AverageType type) {
+  switch (type) {
+    case AverageType::Midpoint: return "M";
+    case AverageType::Simple: return "S";
+    case AverageType::Exponential: return "E";
+    case AverageType::Weighted: return "W";
+    case AverageType::None: break;
+  }
+  return "none";
+}
+
+MovingAverage AverageOf(const std::vector<test::Bar>& bars, AverageType type, int period) {
+  StudyFixture f;
+  f.SetSeries(bars);
+  return ComputeMovingAverage(f.chart.series, f.chart.derived.BarRange, type, period);
+}
+
+// Closes 1 to 10, each bar from close - 1 to close + 1, so that the midpoints
+// are the closes too.
+std::vector<test::Bar> OneToTen() {
+  std::vector<std::array<float, 4>> ohlc;
+  for (int i = 1; i <= 10; ++i) ohlc.push_back({float(i), i + 1.0f, i - 1.0f, float(i)});
+  return Bars(ohlc);
+}
+
+// The first bar with a value, that value and the last one, of the average and
+// of its band, worked out by hand for closes 1 to 10: every window of p
+// consecutive whole numbers has the mean of its ends and the deviation of
+// 1..p, (p (p + 1) / 12)^0.5. The weighted average of 1, 2, 3 is 14 / 6.
+TEST(MovingAverage, FirstBarFirstAndLastValuesOfEveryType) {
+  struct Case {
+    AverageType type;
+    int period;
+    int first_line;
+    float first_average, last_average;
+    float band;  // of every window
+    int period_used;
+  };
+  const Case cases[] = {
+      {AverageType::Simple, 3, 3, 2.0f, 9.0f, 1.0f, 3},
+      {AverageType::Midpoint, 3, 3, 2.0f, 9.0f, 1.0f, 3},
+      {AverageType::Weighted, 3, 3, 14.0f / 6.0f, 56.0f / 6.0f, 1.0f, 3},
+      // 1, then 1 + (2 - 1) * 2 / 3, ..., 10 - (1 - 3^-9) / 2 at bar 10.
+      {AverageType::Exponential, 3, 1, 1.0f, 9.500025f, 1.0f, 3},
+      {AverageType::Simple, 4, 4, 2.5f, 8.5f, std::sqrt(5.0f / 3.0f), 4},
+      {AverageType::Simple, 10, 10, 5.5f, 5.5f, std::sqrt(55.0f / 6.0f), 10},
+      {AverageType::Simple, 14, 10, 5.5f, 5.5f, std::sqrt(55.0f / 6.0f), 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << NameOf(c.type) << ", period " << c.period);
+    const MovingAverage a = AverageOf(OneToTen(), c.type, c.period);
+    EXPECT_EQ(a.period, c.period_used);
+    EXPECT_FALSE(a.divides_by_zero);
+    EXPECT_EQ(a.line.first, c.first_line);
+    EXPECT_EQ(a.line.last, 10);
+    EXPECT_FLOAT_EQ(a.line[c.first_line], c.first_average);
+    EXPECT_FLOAT_EQ(a.line[10], c.last_average);
+    EXPECT_EQ(a.band.first, MovingAverageLookback(c.period_used) + 1);
+    EXPECT_EQ(a.band.last, 10);
+    EXPECT_NEAR(a.band[a.band.first], c.band, 1e-5);
+    EXPECT_NEAR(a.band[10], c.band, 1e-5);
+  }
 }
 
 TEST(MovingAverage, MatchesTheDefinitionsOfEveryType) {
   struct Case {
-    const char* type;
+    AverageType type;
     int bars, period;
   };
-  for (const Case c : {Case{"S", 40, 9}, Case{"M", 40, 9}, Case{"W", 40, 9}, Case{"E", 40, 9}, Case{"S", 400, 399},
-                       Case{"M", 400, 2}, Case{"W", 400, 400}}) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.bars << " bars, period " << c.period);
-    StudyFixture f;
+  for (const Case c : {Case{AverageType::Simple, 40, 9}, Case{AverageType::Midpoint, 40, 9},
+                       Case{AverageType::Weighted, 40, 9}, Case{AverageType::Exponential, 40, 9},
+                       Case{AverageType::Simple, 400, 399}, Case{AverageType::Midpoint, 400, 2},
+                       Case{AverageType::Weighted, 400, 400}, Case{AverageType::Exponential, 400, 14}}) {
+    SCOPED_TRACE(testing::Message() << "type " << NameOf(c.type) << ", " << c.bars << " bars, period " << c.period);
     const std::vector<test::Bar> bars = UnevenWave(c.bars);
-    f.SetSeries(bars);
-    f.chart.settings.MovingAverageType = c.type;
-    f.chart.MaPeriod = static_cast<int16_t>(c.period);
-    ComputeMovingAverage(f.chart);
-    const chart::DerivedSeries& d = f.chart.derived;
-    const bool exponential = std::string(c.type) == "E";
+    const MovingAverage a = AverageOf(bars, c.type, c.period);
+    const bool exponential = c.type == AverageType::Exponential;
     for (int i = 1; i < c.period; ++i) {
       if (!exponential) {
-        ASSERT_EQ(d.MaLine[i], 0.0f) << "bar " << i;
+        ASSERT_EQ(a.line[i], 0.0f) << "bar " << i;
       }
-      ASSERT_EQ(d.MaBand[i], 0.0f) << "bar " << i;
+      ASSERT_EQ(a.band[i], 0.0f) << "bar " << i;
     }
-    for (int i = c.period; i <= c.bars; ++i) {
-      const Window w = WindowOf(c.type, bars, i, c.period);
-      if (!exponential) {
-        ASSERT_NEAR(d.MaLine[i], w.average, 2e-4) << "bar " << i;
+    for (int i = exponential ? 1 : c.period; i <= c.bars; ++i) {
+      const Window w = WindowOf(c.type, bars, i, std::min(i, c.period), c.period);
+      ASSERT_NEAR(a.line[i], w.average, 2e-4) << "bar " << i;
+      if (i >= c.period) {
+        ASSERT_NEAR(a.band[i], w.deviation, 2e-3) << "bar " << i;
       }
-      ASSERT_NEAR(d.MaBand[i], w.deviation, 2e-3) << "bar " << i;
     }
-    EXPECT_EQ(f.chart.MaPeriod, c.period);
+    EXPECT_EQ(a.period, c.period);
   }
 }
 
-TEST(MovingAverage, PeriodLongerThanTheSeriesBecomesCount) {
-  for (const char* type : {"S", "M", "E", "W"}) {
-    SCOPED_TRACE(type);
-    StudyFixture f;
-    const std::vector<test::Bar> bars = UnevenWave(10);
-    f.SetSeries(bars);
-    f.chart.settings.MovingAverageType = type;
-    f.chart.MaPeriod = 14;
-    ComputeMovingAverage(f.chart);
-    EXPECT_EQ(f.chart.MaPeriod, 10);
-    EXPECT_NEAR(f.chart.derived.MaBand[10], WindowOf(type, bars, 10, 10).deviation, 2e-3);
-    EXPECT_EQ(f.chart.derived.MaBand[9], 0.0f);
+// The shared stock series, every type with the chart's start period of 14:
+// the first and the last values against the definitions.
+TEST(MovingAverage, RealSeriesFromTheFirstToTheLastBar) {
+  const std::vector<test::Bar> bars = StockBars();
+  const int count = static_cast<int>(bars.size());
+  for (const AverageType type :
+       {AverageType::Simple, AverageType::Midpoint, AverageType::Weighted, AverageType::Exponential}) {
+    SCOPED_TRACE(NameOf(type));
+    const MovingAverage a = AverageOf(bars, type, 14);
+    EXPECT_EQ(a.band.first, 14);
+    EXPECT_EQ(a.line.first, type == AverageType::Exponential ? 1 : 14);
+    EXPECT_NEAR(a.line[a.line.first], WindowOf(type, bars, a.line.first, std::min(a.line.first, 14), 14).average, 1e-3);
+    EXPECT_NEAR(a.line[count], WindowOf(type, bars, count, 14).average, 1e-3);
+    EXPECT_NEAR(a.band[14], WindowOf(type, bars, 14, 14).deviation, 1e-3);
+    EXPECT_NEAR(a.band[count], WindowOf(type, bars, count, 14).deviation, 1e-3);
   }
 }
 
@@ -102,82 +174,107 @@ TEST(MovingAverage, PeriodLongerThanTheSeriesBecomesCount) {
 TEST(MovingAverage, ExponentialStartsAtTheFirstClose) {
   for (const int n : {30, 3}) {
     SCOPED_TRACE(testing::Message() << n << " bars");
-    StudyFixture f;
     const std::vector<test::Bar> bars = UnevenWave(n);
-    f.SetSeries(bars);
-    f.chart.settings.MovingAverageType = 'E';
-    f.chart.MaPeriod = 4;
-    ComputeMovingAverage(f.chart);
-    EXPECT_EQ(f.chart.derived.MaLine[1], bars[0].close);
-    EXPECT_FLOAT_EQ(f.chart.derived.MaLine[2], (bars[1].close + bars[0].close) / 2);
-    EXPECT_FLOAT_EQ(f.chart.derived.MaLine[3], (bars[2].close + f.chart.derived.MaLine[2]) / 2);
+    const MovingAverage a = AverageOf(bars, AverageType::Exponential, 4);
+    EXPECT_EQ(a.line.first, 1);
+    EXPECT_EQ(a.line[1], bars[0].close);
+    EXPECT_FLOAT_EQ(a.line[2], (bars[1].close + bars[0].close) / 2);
+    EXPECT_FLOAT_EQ(a.line[3], (bars[2].close + a.line[2]) / 2);
   }
 }
 
 // Equal values leave p * squares - sum^2 a hair below 0 after rounding; the
 // band must be 0, not the root of a negative number.
 TEST(MovingAverage, EqualValuesGiveAZeroBand) {
-  for (const char* type : {"S", "M", "E", "W"}) {
-    SCOPED_TRACE(type);
-    StudyFixture f;
-    f.SetSeries(std::vector<test::Bar>(30, test::Bar{920901, 100.1f, 100.3f, 99.9f, 100.1f}));
-    f.chart.settings.MovingAverageType = type;
-    f.chart.MaPeriod = 7;
-    ComputeMovingAverage(f.chart);
-    for (int i = 7; i <= 30; ++i) ASSERT_EQ(f.chart.derived.MaBand[i], 0.0f) << "bar " << i;
-    EXPECT_FLOAT_EQ(f.chart.derived.MaLine[30], 100.1f);
+  for (const AverageType type :
+       {AverageType::Simple, AverageType::Midpoint, AverageType::Weighted, AverageType::Exponential}) {
+    SCOPED_TRACE(NameOf(type));
+    const MovingAverage a =
+        AverageOf(std::vector<test::Bar>(30, test::Bar{920901, 100.1f, 100.3f, 99.9f, 100.1f}), type, 7);
+    for (int i = 7; i <= 30; ++i) ASSERT_EQ(a.band[i], 0.0f) << "bar " << i;
+    EXPECT_FLOAT_EQ(a.line[30], 100.1f);
   }
 }
 
-// 0 divides the average by zero, 1 the band's (p - 1) * p; a negative period
-// has no window and is refused the same way, leaving MaPeriod at 0 for what
-// reads the average from bar MaPeriod on.
-TEST(MovingAverage, PeriodsWithoutABandRaiseDivisionByZero) {
-  for (const char* type : {"S", "M", "E", "W", "m"}) {
-    for (const int16_t period : {0, 1, -3}) {
-      SCOPED_TRACE(testing::Message() << "type " << type << ", period " << period);
-      StudyFixture f;
-      f.SetSeries(UnevenWave(20));
-      f.chart.settings.MovingAverageType = type;
-      f.chart.MaPeriod = period;
-      EXPECT_EQ(ErrorNumber([&] { ComputeMovingAverage(f.chart); }), 11);
-      EXPECT_EQ(f.chart.MaPeriod, std::max<int16_t>(period, 0));
+// 0 leaves the average without a divisor, 1 the band's (p - 1) * p; a
+// negative period has no window and is refused the same way, with the period
+// 0 for what reads the average from bar MaPeriod on. The average of period 1
+// is computed all the same.
+TEST(MovingAverage, PeriodsWithoutABandDivideByZero) {
+  const std::vector<test::Bar> bars = UnevenWave(20);
+  for (const AverageType type :
+       {AverageType::Simple, AverageType::Midpoint, AverageType::Weighted, AverageType::Exponential}) {
+    for (const int period : {0, 1, -3}) {
+      SCOPED_TRACE(testing::Message() << "type " << NameOf(type) << ", period " << period);
+      const MovingAverage a = AverageOf(bars, type, period);
+      EXPECT_TRUE(a.divides_by_zero);
+      EXPECT_EQ(a.period, std::max(period, 0));
+      EXPECT_TRUE(a.band.Empty());
+      EXPECT_EQ(a.band.value, chart::Series{});
+      if (period == 1) {
+        EXPECT_NEAR(a.line[20], WindowOf(type, bars, 20, 1, 1).average, 1e-3);
+      } else {
+        EXPECT_TRUE(a.line.Empty());
+        EXPECT_EQ(a.line.value, chart::Series{});
+      }
     }
   }
 }
 
 TEST(MovingAverage, TypeIsReadWithoutRegardToCase) {
-  StudyFixture f;
-  f.SetSeries(UnevenWave(20));
-  f.chart.MaPeriod = 5;
-  f.chart.settings.MovingAverageType = 'S';
-  ComputeMovingAverage(f.chart);
-  const chart::DerivedSeries upper = f.chart.derived;
-  f.chart.settings.MovingAverageType = 's';
-  ComputeMovingAverage(f.chart);
-  EXPECT_EQ(f.chart.derived.MaLine, upper.MaLine);
-  EXPECT_EQ(f.chart.derived.MaBand, upper.MaBand);
+  const struct {
+    const char* setting;
+    AverageType type;
+  } cases[] = {{"S", AverageType::Simple},      {"s", AverageType::Simple},   {"m", AverageType::Midpoint},
+               {"E", AverageType::Exponential}, {"w", AverageType::Weighted}, {"X", AverageType::None},
+               {"", AverageType::None},         {"SS", AverageType::None},    {" S", AverageType::None}};
+  for (const auto& c : cases) EXPECT_EQ(AverageTypeOf(c.setting), c.type) << '"' << c.setting << '"';
 }
 
 // The period is kept, longer than the series too; only one below 0 becomes 0.
-TEST(MovingAverage, UnknownTypeLeavesAverageAndBandZero) {
+TEST(MovingAverage, UnknownTypeComputesNothing) {
   const struct {
-    int16_t period, period_after;
+    int period, period_after;
   } periods[] = {{0, 0}, {30, 30}, {-4, 0}};
-  for (const char* type : {"X", "", "SS"}) {
-    for (const auto& p : periods) {
-      SCOPED_TRACE(testing::Message() << "type \"" << type << "\", period " << p.period);
-      StudyFixture f;
-      f.SetSeries(UnevenWave(20));
-      f.chart.derived.MaLine.fill(5.0f);
-      f.chart.derived.MaBand.fill(5.0f);
-      f.chart.settings.MovingAverageType = type;
-      f.chart.MaPeriod = p.period;
-      EXPECT_EQ(ErrorNumber([&] { ComputeMovingAverage(f.chart); }), std::nullopt);
-      EXPECT_EQ(f.chart.derived.MaLine, chart::Series{});
-      EXPECT_EQ(f.chart.derived.MaBand, chart::Series{});
-      EXPECT_EQ(f.chart.MaPeriod, p.period_after);
-    }
+  for (const auto& p : periods) {
+    SCOPED_TRACE(testing::Message() << "period " << p.period);
+    const MovingAverage a = AverageOf(UnevenWave(20), AverageType::None, p.period);
+    EXPECT_FALSE(a.divides_by_zero);
+    EXPECT_EQ(a.period, p.period_after);
+    EXPECT_EQ(a.line.value, chart::Series{});
+    EXPECT_EQ(a.band.value, chart::Series{});
+  }
+}
+
+// The chart keeps the period used as its MaPeriod and replaces its average
+// and band whole; a period without a band fails once the average of period 1
+// is kept, which the price read-outs and the printout then show.
+TEST(ChartMovingAverage, KeepsThePeriodUsedAndTheAverageBeforeAFailure) {
+  const struct {
+    const char* type;
+    int16_t period;
+    int bars;
+    std::optional<int> error;
+    int16_t period_after;
+    bool line_kept;
+  } cases[] = {
+      {"M", 14, 30, std::nullopt, 14, true}, {"S", 40, 30, std::nullopt, 30, true}, {"M", 1, 30, 11, 1, true},
+      {"E", 14, 1, 11, 1, true},              {"W", -3, 30, 11, 0, false},           {"s", 0, 30, 11, 0, false},
+      {"X", 40, 30, std::nullopt, 40, false}, {"", -2, 30, std::nullopt, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type \"" << c.type << "\", period " << c.period << ", " << c.bars << " bars");
+    StudyFixture f;
+    f.SetSeries(UnevenWave(c.bars));
+    f.chart.derived.MaLine.fill(5.0f);
+    f.chart.derived.MaBand.fill(5.0f);
+    f.chart.settings.MovingAverageType = c.type;
+    f.chart.MaPeriod = c.period;
+    EXPECT_EQ(ErrorNumber([&] { chart::FillMovingAverage(f.chart); }), c.error);
+    EXPECT_EQ(f.chart.MaPeriod, c.period_after);
+    EXPECT_EQ(f.chart.derived.MaLine[c.bars] != 0.0f, c.line_kept);
+    EXPECT_EQ(f.chart.derived.MaBand[1], 0.0f);
+    EXPECT_EQ(f.chart.derived.MaBand[c.bars] != 0.0f, !c.error && c.line_kept);
   }
 }
 

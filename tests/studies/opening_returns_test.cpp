@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "studies/opening_returns.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -20,6 +23,49 @@ std::vector<test::Bar> ReturnsOfFirstOpen(int returns, bool open_inside = true) 
     ohlc.push_back(j <= returns ? std::array<float, 4>{100, 100.5f, 99.5f, 100} : std::array<float, 4>{105, 106, 105, 105});
   }
   return Bars(ohlc);
+}
+
+TEST(OpeningReturns, CountsFromTheFirstBarToTheTenthBeforeTheLast) {
+  const struct {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int last;
+    float first_value, last_value;
+  } cases[] = {
+      {"every later bar", ReturnsOfFirstOpen(10), 1, 10, 10},
+      {"four", ReturnsOfFirstOpen(4), 1, 4, 4},
+      {"an open outside its own bar, never revisited", ReturnsOfFirstOpen(0, false), 1, 0, 0},
+      {"ten bars leave none", Wave(10), 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const BarValues returns = ComputeOpeningReturns(f.chart.series);
+    EXPECT_EQ(returns.first, 1);
+    EXPECT_EQ(returns.last, c.last);
+    EXPECT_EQ(returns.last, static_cast<int>(c.bars.size()) - kBarsAhead);
+    EXPECT_EQ(returns[1], c.first_value);
+    EXPECT_EQ(returns[returns.last], c.last_value);
+  }
+}
+
+// Every bar of the stock: the later bars whose range holds its open.
+TEST(OpeningReturns, RealSeriesCountsOfEveryBar) {
+  const std::vector<test::Bar> bars = StockBars();
+  StudyFixture f;
+  f.SetSeries(bars);
+  const BarValues returns = ComputeOpeningReturns(f.chart.series);
+  const int count = static_cast<int>(bars.size());
+  EXPECT_EQ(returns.last, count - 10);
+  for (int i = 1; i <= count - 10; ++i) {
+    int revisits = 0;
+    for (int j = i + 1; j <= i + 10; ++j) {
+      revisits += bars[j - 1].low <= bars[i - 1].open && bars[i - 1].open <= bars[j - 1].high;
+    }
+    const bool own = bars[i - 1].low <= bars[i - 1].open && bars[i - 1].open <= bars[i - 1].high;
+    ASSERT_EQ(returns[i], own ? revisits : std::max(revisits - 1, 0)) << "bar " << i;
+  }
 }
 
 TEST(OpeningReturns, BarHeightCountsTheLaterBarsThatRevisitTheOpen) {

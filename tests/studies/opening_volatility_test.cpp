@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "studies/opening_volatility.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -37,6 +38,56 @@ int LeftmostColumn(StudyFixture& f, uint8_t colour, int top, int bottom) {
     if (f.FirstPixel(x, top, bottom, colour)) return x;
   }
   return -1;
+}
+
+// Worked by hand: over two bars the up reaches 1, 1, 3, 1, 1 average 1, 2, 2
+// and 1 from bar 2 on, so the ratios are 1, 1.5, .5 and 1; over three bars
+// they average 5 / 3 from bar 3 on.
+TEST(OpeningVolatility, RatiosFromTheFirstFullWindowToTheLastBar) {
+  struct Case {
+    const char* what;
+    std::vector<float> up, down;
+    int p;
+    float up_first, up_last, up_highest, up_lowest, down_first, down_last;
+  };
+  const Case cases[] = {
+      {"two bars", {1, 1, 3, 1, 1}, {1, 1, 1, 1, 1}, 2, 1, 1, 1.5f, 0.5f, 1, 1},
+      {"three bars", {1, 1, 3, 1, 1}, {1, 1, 1, 1, 1}, 3, 1.8f, 0.6f, 1.8f, 0.6f, 1, 1},
+      {"one bar", {1, 2, 0.5f}, {2, 1, 1}, 1, 1, 1, 1, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(Reaches(c.up, c.down));
+    const OpeningVolatility v = ComputeOpeningVolatility(f.chart.series, c.p);
+    const int count = static_cast<int>(c.up.size());
+    EXPECT_EQ(v.up.first, OpeningVolatilityLookback(c.p) + 1);
+    EXPECT_EQ(v.up.first, c.p);
+    EXPECT_EQ(v.up.last, count);
+    EXPECT_NEAR(v.up[c.p], c.up_first, 1e-5);
+    EXPECT_NEAR(v.up[count], c.up_last, 1e-5);
+    EXPECT_NEAR(v.up_extremes.highest, c.up_highest, 1e-5);
+    EXPECT_NEAR(v.up_extremes.lowest, c.up_lowest, 1e-5);
+    EXPECT_NEAR(v.down[c.p], c.down_first, 1e-5);
+    EXPECT_NEAR(v.down[count], c.down_last, 1e-5);
+  }
+}
+
+// Bar 3 opens at its high: over one bar its window never reaches above the
+// open, so it keeps the downward ratio of the two-bar pass, 2 / 1.5, not its
+// own 1; the period 0 divides by zero.
+TEST(OpeningVolatility, BarsWithoutReachKeepTheRatiosOfThePassBefore) {
+  StudyFixture f;
+  f.SetSeries(Reaches({0, 1, 0}, {1, 1, 2}));
+  const OpeningVolatility two = ComputeOpeningVolatility(f.chart.series, 2);
+  EXPECT_FLOAT_EQ(two.up[2], 2.0f);
+  EXPECT_FLOAT_EQ(two.down[3], 2.0f / 1.5f);
+  const OpeningVolatility one = ComputeOpeningVolatility(f.chart.series, 1, two);
+  EXPECT_FLOAT_EQ(one.up[2], 1.0f);
+  EXPECT_FLOAT_EQ(one.down[2], 1.0f);
+  EXPECT_FLOAT_EQ(one.up[3], 0.0f);
+  EXPECT_FLOAT_EQ(one.down[3], 2.0f / 1.5f);
+  EXPECT_EQ(ErrorNumber([&] { ComputeOpeningVolatility(f.chart.series, 0); }), 11);
 }
 
 // The numbers from column 63 are the peaks of the two ratios over bars p to

@@ -6,6 +6,7 @@
 
 #include "shared/rounding.h"
 #include "studies/every_chart_keys.h"
+#include "studies/parabolic.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -28,6 +29,41 @@ float TomorrowsStop(StudyFixture& f) {
   EXPECT_EQ(std::sscanf(row.c_str(), "    Parabolic - stop and reverse system    Tomorrow's stop = %f", &stop), 1)
       << row;
   return stop;
+}
+
+// The stops from the bar that decides the trend to tomorrow's, by hand: a
+// rising trend from the opening bars' lowest low 90 toward the new high, by
+// 0.02 and then 0.04 of the distance; a low under the stop turns it at the
+// highest high of the last four bars.
+TEST(Parabolic, StopsFromTheDecidingBarToTomorrow) {
+  struct Case {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int first;
+    std::vector<float> stops;  // from bar `first` to tomorrow
+  };
+  const Case cases[] = {
+      {"a new high on bar 5", AfterOpening({{100, 105, 95, 104}}), 5, {90, 90.3f}},
+      {"a new low on bar 5", AfterOpening({{90, 95, 80, 82}}), 5, {100, 99.6f}},
+      {"a rise turned by a low under the stop",
+       AfterOpening({{100, 110, 95, 108}, {110, 120, 105, 118}, {115, 115, 80, 82}}), 5, {90, 90.4f, 91.584f, 120}},
+      {"undecided: no bar after the opening four", AfterOpening({}), 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const ParabolicStops p = ComputeParabolic(f.chart.series);
+    EXPECT_EQ(p.first, c.first);
+    const int count = static_cast<int>(c.bars.size());
+    for (int i = 1; i <= ParabolicLookback(); ++i) EXPECT_EQ(p.stop[i], 0.0f) << "bar " << i;
+    for (std::size_t k = 0; k < c.stops.size(); ++k) {
+      EXPECT_NEAR(p.stop[c.first + static_cast<int>(k)], c.stops[k], 1e-4) << "bar " << c.first + static_cast<int>(k);
+    }
+    if (c.stops.empty()) {
+      EXPECT_EQ(p.stop[count + 1], 0.0f);
+    }
+  }
 }
 
 TEST(Parabolic, TomorrowsStopThroughTheTrendsFirstBarsAndReversals) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "platform/control.h"
+#include "studies/random_walk_index.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -63,6 +65,66 @@ bool AnyPixel(StudyFixture& f, uint8_t colour, int top, int bottom) {
     if (f.FirstPixel(x, top, bottom, colour)) return true;
   }
   return false;
+}
+
+// Worked by hand. On the plateau every true range is 1 and every window spans
+// 10 to 11, so both indexes are 1 / k^0.5. On the climb every true range is
+// 4; the high index reaches back to the low of the window's first bar,
+// (k + 3) / (4 k^0.5), the low index only to the bar's own low, 1 / k^0.5.
+TEST(RandomWalkIndex, IndexesFromTheFirstBarAfterTheLookbackToTheLast) {
+  struct Case {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int k;
+    float high, low;  // at every bar from k + 1 on
+  };
+  const Case cases[] = {
+      {"plateau, k = 4", Plateau(30), 4, 0.5f, 0.5f},
+      {"plateau, k = 9", Plateau(30), 9, 1.0f / 3, 1.0f / 3},
+      {"climb, k = 2", Climb(30), 2, 5.0f / (4 * std::sqrt(2.0f)), 1.0f / std::sqrt(2.0f)},
+      {"climb, k = 8", Climb(30), 8, 11.0f / (4 * std::sqrt(8.0f)), 1.0f / std::sqrt(8.0f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const BarValues true_range = ComputeTrueRanges(f.chart.series, f.chart.derived.BarRange);
+    EXPECT_EQ(true_range.first, 2);
+    const WalkIndex high = ComputeHighWalkIndex(f.chart.series, true_range, c.k);
+    const WalkIndex low = ComputeLowWalkIndex(f.chart.series, true_range, c.k);
+    for (const auto& [index, value] : {std::pair{&high, c.high}, std::pair{&low, c.low}}) {
+      EXPECT_EQ(index->index.first, RandomWalkLookback(c.k) + 1);
+      EXPECT_EQ(index->index.last, 30);
+      EXPECT_NEAR(index->index[c.k + 1], value, 1e-5);
+      EXPECT_NEAR(index->index[30], value, 1e-5);
+      EXPECT_NEAR(index->extremes.highest, value, 1e-5);
+      EXPECT_NEAR(index->extremes.lowest, value, 1e-5);
+    }
+  }
+}
+
+// The plateau's high index is largest at the shortest lookback, its low
+// index smallest at the longest; on the climb both favour the longest.
+TEST(RandomWalkIndex, LookbacksChosenFromTheIndexesAtTheLastBar) {
+  const struct {
+    const char* what;
+    std::vector<test::Bar> bars;
+    int shortest, longest;
+    int high, low;
+  } cases[] = {
+      {"plateau, short term", Plateau(30), 2, 8, 2, 8},
+      {"climb, short term", Climb(30), 2, 8, 8, 8},
+      {"climb, long term up to Count - 2", Climb(30), 9, 70, 28, 28},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const BarValues true_range = ComputeTrueRanges(f.chart.series, f.chart.derived.BarRange);
+    const WalkLookbacks chosen = ChooseWalkLookbacks(f.chart.series, true_range, c.shortest, c.longest);
+    EXPECT_EQ(chosen.high, c.high);
+    EXPECT_EQ(chosen.low, c.low);
+  }
 }
 
 TEST(RandomWalkIndex, TooFewBarsForTheShortTermPairShowOnlyTheMessage) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "studies/range_histogram.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -40,6 +41,36 @@ int BarRight(const StudyFixture& f, int k) {
   int x = kBarLeft;
   while (f.run.console.screen().pixel(x + 1, BarY(k)) == 12) ++x;
   return x;
+}
+
+TEST(RangeHistogram, ClassesOfTheLastTwentyOneRanges) {
+  struct Case {
+    const char* what;
+    std::vector<float> ranges;
+    float largest, smallest;
+    std::array<float, 5> limits;
+    std::array<int, 5> tallies;
+  };
+  const Case cases[] = {
+      // Step 1.21 / 5 = .242, kept to .24, so the last limit is 2.20.
+      {"a largest range above the rounded last limit", Joined(Joined({1.0f}, Repeated(19, 1.5f)), {2.21f}), 2.21f,
+       1.0f, {1.24f, 1.48f, 1.72f, 1.96f, 2.2f}, {1, 0, 19, 0, 0}},
+      {"all ranges equal", Repeated(21, 2.0f), 2.0f, 2.0f, {2, 2, 2, 2, 2}, {21, 0, 0, 0, 0}},
+      {"only the last 21 bars count", Joined(Repeated(9, 30.0f), Joined({3.0f}, Repeated(20, 1.0f))), 3.0f, 1.0f,
+       {1.4f, 1.8f, 2.2f, 2.6f, 3.0f}, {20, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(WithRanges(c.ranges));
+    const RangeClasses classes = ComputeRangeHistogram(f.chart.series);
+    EXPECT_NEAR(classes.largest, c.largest, 1e-5);
+    EXPECT_NEAR(classes.smallest, c.smallest, 1e-5);
+    for (int k = 1; k <= kHistogramClasses; ++k) {
+      EXPECT_NEAR(classes.limit[k], c.limits[k - 1], 1e-5) << "class " << k;
+      EXPECT_EQ(classes.tally[k], c.tallies[k - 1]) << "class " << k;
+    }
+  }
 }
 
 TEST(RangeHistogram, ClassesCountsLimitsAndBars) {

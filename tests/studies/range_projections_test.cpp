@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "studies/range_projections.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -30,6 +31,40 @@ std::string Labels(StudyFixture& f, int title_row) {
   std::string labels;
   for (int row = title_row + 1; row <= title_row + 4; ++row) labels += f.Row(row).substr(74) + "|";
   return labels;
+}
+
+// Projected() worked by hand: from the open every bar reaches 2.34 up and
+// 1.234 down, so the net of three bars is (7.02 - 3.702) / 3 = 1.106; from the
+// close the bars reach 1.34 up and 2.234 down, the last 1.59 and 1.984.
+TEST(DailyRange, ReachesAveragesAndTheNetLine) {
+  const struct {
+    const char* what;
+    DailyRange (*compute)(const chart::PriceSeries&, int);
+    int n;
+    float largest, average_up, average_down;
+    float net, net_largest;  // from the open only
+  } cases[] = {
+      {"from the open over 5 bars", ComputeRangeFromOpen, 5, 2.34f, 2.34f, -1.22f, 1.106f, 1.106f},
+      {"from the open over 1 bar", ComputeRangeFromOpen, 1, 2.34f, 2.34f, -1.22f, 1.106f, 1.106f},
+      {"from the close over 5 bars", ComputeRangeFromClose, 5, 2.234f, 1.39f, -2.17f, 0, 0},
+      {"from the close over 1 bar", ComputeRangeFromClose, 1, 2.234f, 1.59f, -1.97f, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(Projected());
+    const DailyRange r = c.compute(f.chart.series, c.n);
+    EXPECT_NEAR(r.largest_reach, c.largest, 1e-5);
+    EXPECT_FLOAT_EQ(r.average_up, c.average_up);
+    EXPECT_FLOAT_EQ(r.average_down, c.average_down);
+    EXPECT_NEAR(r.net_largest, c.net_largest, 1e-5);
+    if (c.net != 0) {
+      EXPECT_EQ(r.net.first, NetReachLookback() + 1);
+      EXPECT_EQ(r.net.last, 10);
+      EXPECT_NEAR(r.net[3], c.net, 1e-5);
+      EXPECT_NEAR(r.net[10], c.net, 1e-5);
+    }
+  }
 }
 
 TEST(RangeAroundOpen, ProjectsTheLastBarFromItsOpen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "studies/rate_of_change.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -35,6 +36,57 @@ std::vector<int> ReferenceRows(StudyFixture& f) {
     if (f.screen().pixel(2, y) == 7) rows.push_back(y);
   }
   return rows;
+}
+
+RateOfChange RatesOf(const std::vector<float>& mids, int p, float before_first = 0.0f) {
+  StudyFixture f;
+  f.SetSeries(Midpoints(mids));
+  return ComputeRateOfChange(f.chart.series, f.chart.derived.BarRange, before_first, p);
+}
+
+TEST(RateOfChange, RatiosFromTheFirstBarWithABaseToTheLast) {
+  struct Case {
+    const char* what;
+    std::vector<float> mids;
+    int p;
+    float before_first;
+    float first_value, last_value, highest, lowest;
+  };
+  const Case cases[] = {
+      {"10% a bar", {100, 110, 121, 133.1f}, 1, 0, 1.1f, 1.1f, 1.1f, 1.1f},
+      {"two bars back", {100, 50, 100, 200}, 2, 0, 1.0f, 4.0f, 4.0f, 1.0f},
+      {"a bar without a midpoint takes the one before", {100, 0, 120}, 1, 0, 1.0f, 1.2f, 1.2f, 1.0f},
+      {"a first bar without one takes the last average", {0, 110}, 1, 100, 1.1f, 1.1f, 1.1f, 1.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RateOfChange roc = RatesOf(c.mids, c.p, c.before_first);
+    const int count = static_cast<int>(c.mids.size());
+    EXPECT_EQ(roc.ratio.first, c.p + 1);
+    EXPECT_EQ(roc.ratio.first, RateOfChangeLookback(c.p) + 1);
+    EXPECT_EQ(roc.ratio.last, count);
+    EXPECT_FLOAT_EQ(roc.ratio[c.p + 1], c.first_value);
+    EXPECT_FLOAT_EQ(roc.ratio[count], c.last_value);
+    EXPECT_FLOAT_EQ(roc.ratios.highest, c.highest);
+    EXPECT_FLOAT_EQ(roc.ratios.lowest, c.lowest);
+  }
+  EXPECT_EQ(ErrorNumber([] { RatesOf({0, 5}, 1); }), 11);
+}
+
+TEST(RateOfChange, RealSeriesRatiosOfTheMidpoints) {
+  const std::vector<test::Bar> bars = StockBars();
+  StudyFixture f;
+  f.SetSeries(bars);
+  const RateOfChange roc = ComputeRateOfChange(f.chart.series, f.chart.derived.BarRange, 0, 10);
+  const auto mid = [&](int i) { return (static_cast<double>(bars[i - 1].high) + bars[i - 1].low) / 2; };
+  double highest = 0, lowest = 1e9;
+  for (int i = 11; i <= static_cast<int>(bars.size()); ++i) {
+    ASSERT_NEAR(roc.ratio[i], mid(i) / mid(i - 10), 1e-6) << "bar " << i;
+    highest = std::max(highest, mid(i) / mid(i - 10));
+    lowest = std::min(lowest, mid(i) / mid(i - 10));
+  }
+  EXPECT_NEAR(roc.ratios.highest, highest, 1e-6);
+  EXPECT_NEAR(roc.ratios.lowest, lowest, 1e-6);
 }
 
 TEST(RateOfChange, KeysSetThePeriodBeforeDrawing) {

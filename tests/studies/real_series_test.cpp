@@ -9,7 +9,6 @@
 
 #include "chart/chart_drawing.h"
 #include "platform/frame.h"
-#include "studies/moving_average.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -45,7 +44,7 @@ class RealSeries : public testing::Test {
     ASSERT_EQ(bars_.size(), 253u);
     f_.SetSeries(bars_);
     f_.screen().FillRect(0, 0, 639, 349, 5);
-    ComputeMovingAverage(f_.chart);
+    chart::FillMovingAverage(f_.chart);
   }
   bool TopUntouched() {
     for (int y = 0; y < kFirstStudyPixelRow; ++y) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "studies/rsi.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "study_fixture.h"
@@ -33,6 +34,47 @@ int LeftmostColumnWith(StudyFixture& f, uint8_t colour) {
     if (f.FirstPixel(x, kBandTop, kBandBottom, colour)) return x;
   }
   return -1;
+}
+
+Rsi RsiOf(const std::vector<float>& closes, float n) {
+  StudyFixture f;
+  f.SetSeries(Closes(closes));
+  return ComputeRsi(f.chart.series, n);
+}
+
+// Worked by hand. Closes that only rise keep the index at 100, and the levels
+// are those of the title test below. The zig-zag of period 3 starts at bar 4
+// with 4 up of 5 moved; each bar then keeps 2/3 of both sums, ending with Up
+// 3.679 and Moves 4.8395 at bar 8.
+TEST(Rsi, IndexFromTheBarOfTheNthChangeToTheLastAndTheLevels) {
+  struct Case {
+    const char* what;
+    std::vector<float> closes;
+    float n;
+    int first;
+    float first_value, last_value, level70, level30;
+  };
+  const Case cases[] = {
+      {"rising, n = 5", Rising(20), 5, 6, 100.0f, 100.0f, 116.0f, 120.0f - 28.0f / 3},
+      {"rising, n = 10", Rising(20), 10, 11, 100.0f, 100.0f, 111.0f, 99.0f},
+      {"a zig-zag, n = 3", {100, 102, 101, 103, 102, 104, 103, 105}, 3, 4, 80.0f, 76.02041f, 104.35254f, 100.05075f},
+      // Bar 3 holds the second change; the decay stays 1.5 / 2.5.
+      {"n = 2.5 starts at the bar of change round(2.5) = 2", {100, 102, 101, 103}, 2.5f, 3, 200.0f / 3,
+       3.2f / 3.8f * 100, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Rsi rsi = RsiOf(c.closes, c.n);
+    EXPECT_EQ(rsi.index.first, c.first);
+    EXPECT_EQ(rsi.index.first, RsiLookback(c.n) + 1);
+    EXPECT_EQ(rsi.index.last, static_cast<int>(c.closes.size()));
+    EXPECT_FLOAT_EQ(rsi.index[c.first], c.first_value);
+    EXPECT_NEAR(rsi.index[rsi.index.last], c.last_value, 1e-4);
+    if (c.level70 != 0) {
+      EXPECT_NEAR(rsi.level70, c.level70, 1e-4);
+      EXPECT_NEAR(rsi.level30, c.level30, 1e-4);
+    }
+  }
 }
 
 TEST(Rsi, FirstValuesAtTheBarOfTheNthChangeForBothPeriods) {
@@ -249,6 +291,23 @@ TEST_F(RsiOfARealStock, LevelsOfBothPeriodsAreWildersToTheCent) {
     const Levels l = ReadLevels(f, column);
     EXPECT_NEAR(l.at70, LevelFrom(w, closes.back(), n, 0.7), 0.0101);
     EXPECT_NEAR(l.at30, LevelFrom(w, closes.back(), n, 0.3), 0.0101);
+  }
+}
+
+TEST_F(RsiOfARealStock, IndexOfEveryBarIsWildersFromTheFirstBarOn) {
+  StudyFixture f;
+  f.SetSeries(bars_);
+  const std::vector<double> closes = Closes(1.0);
+  for (const int n : {5, 10, 14}) {
+    SCOPED_TRACE(testing::Message() << "n = " << n);
+    const Rsi rsi = ComputeRsi(f.chart.series, static_cast<float>(n));
+    const std::vector<Wilder> wilder = WilderAverages(closes, n);
+    EXPECT_EQ(rsi.index.first, n + 1);
+    for (int k = n + 1; k <= static_cast<int>(closes.size()); ++k) {
+      ASSERT_NEAR(rsi.index[k], wilder[k].Index(), 2e-3) << "bar " << k;
+    }
+    EXPECT_NEAR(rsi.level70, LevelFrom(wilder.back(), closes.back(), n, 0.7), 1e-3);
+    EXPECT_NEAR(rsi.level30, LevelFrom(wilder.back(), closes.back(), n, 0.3), 1e-3);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "chart/steps.h"
 #include "shared/errors.h"
+#include "studies/statistics_printout.h"
 #include "studies/studies.h"
 #include "study_fixture.h"
 
@@ -36,6 +37,23 @@ void SetBand(StudyFixture& f, float average, float band) {
 }
 
 const Lines& Printed(StudyFixture& f) { return f.run.backend.captured_printer().lines(); }
+
+// The report as lines, before a printer sees them: the projections line only
+// with an AvgHigh beside a CloseHigh of the same series.
+TEST(StatisticsPrintout, LinesOfTheReport) {
+  StudyFixture f;
+  f.SetSeries(LastOfSeptember15());
+  const std::string prices = "TEST.DC 920915 C= 101.5 H= 102 L= 99 O= 100 Mid= 100.5 ";
+  const std::string bands = "    1214.50    1224.50    1234.50    1244.50    1254.50";
+  chart::RangeProjections projections;
+  EXPECT_EQ(StatisticsLines("TEST.DC", f.chart.series, 1234.5f, 10.0f, projections),
+            (Lines{prices, kHeading, bands, ""}));
+  projections = {.OpenHigh = 103, .OpenLow = 98, .CloseHigh = 104, .CloseLow = 97, .AvgHigh = 103.5f, .AvgLow = 97.5f};
+  EXPECT_EQ(StatisticsLines("TEST.DC", f.chart.series, 1234.5f, 10.0f, projections),
+            (Lines{prices, kHeading, bands, "    AH - OH / AL - OL       103.5  -  103  /  97.5  -  98 ", ""}));
+  projections.CloseHigh = 0;
+  EXPECT_EQ(StatisticsLines("TEST.DC", f.chart.series, 1234.5f, 10.0f, projections).size(), 4u);
+}
 
 TEST(StatisticsPrintout, LineOfTheBandsReadsInFiveRightAlignedFields) {
   struct Case {

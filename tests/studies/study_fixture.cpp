@@ -60,6 +60,15 @@ std::vector<test::Bar> SevenBars(float close) {
                {100, 110, 90, close}});
 }
 
+void ExpectFirstAndLast(const FirstAndLast& line, int last) {
+  SCOPED_TRACE(line.what);
+  EXPECT_EQ(line.values.first, line.first);
+  EXPECT_EQ(line.values.last, last);
+  EXPECT_EQ(line.values[line.first - 1], 0.0f);
+  EXPECT_FLOAT_EQ(line.values[line.first], line.first_value);
+  EXPECT_FLOAT_EQ(line.values[last], line.last_value);
+}
+
 std::optional<int> ErrorNumber(const std::function<void()>& action) {
   try {
     action();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "studies/bar_values.h"
 #include "support/chart/chart_fixture.h"
 
 namespace kes::studies {
@@ -30,6 +31,16 @@ struct StudyFixture : test::ChartFixture {
   // `colour` between rows top and bottom; {-1, -1} when there is none.
   std::pair<int, int> ColumnsWith(uint8_t colour, int top, int bottom, int last_x = 639) const;
 };
+
+// One line of a study's values: its first bar and the values there and at
+// the last bar, `last`; the slot before the first holds 0.
+struct FirstAndLast {
+  const char* what;
+  const BarValues& values;
+  int first;
+  float first_value, last_value;
+};
+void ExpectFirstAndLast(const FirstAndLast& line, int last);
 
 // The number of the error an action raises, or nothing.
 std::optional<int> ErrorNumber(const std::function<void()>& action);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/volatility.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -83,6 +85,35 @@ TEST(VolatilityPlot, BandFromMaPeriodOnScaledToTheWindow) {
   }
 }
 
+TEST(VolatilityPlot, BandFromTheAveragesFirstBarAndItsExtremes) {
+  chart::Series band{};
+  for (int i = 5; i <= 30; ++i) band[i] = static_cast<float>(i % 7);
+  const struct {
+    const char* what;
+    int ma_period;
+    int first, last;
+    float highest, lowest;
+  } cases[] = {
+      {"from bar 5", 5, 5, 30, 6, 0},
+      {"from bar 8", 8, 8, 30, 6, 0},
+      {"from bar 29", 29, 29, 30, 2, 1},
+      {"a period of 0 starts at bar 1", 0, 1, 30, 6, 0},
+      {"a period beyond the series leaves the start values", 31, 31, 30, -100, 9000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const VolatilityPlot plot = ComputeVolatilityPlot(band, c.ma_period, 30);
+    EXPECT_EQ(plot.band.first, c.first);
+    EXPECT_EQ(plot.band.last, c.last);
+    if (!plot.band.Empty()) {
+      EXPECT_EQ(plot.band[c.first], band[c.first]);
+      EXPECT_EQ(plot.band[30], band[30]);
+    }
+    EXPECT_EQ(plot.extremes.highest, c.highest);
+    EXPECT_EQ(plot.extremes.lowest, c.lowest);
+  }
+}
+
 TEST(VolatilityPlot, TitleColours) {
   StudyFixture f;
   f.SetSeries(Wave(30));
@@ -121,6 +152,52 @@ TEST(UpDownVolatility, SumsOfTheLastMovesOnTheirOwnScale) {
   // Both lines start together at bar 3, where the High/Close line is drawn last.
   EXPECT_GT(LeftmostColumnWith(f, kUpperBandTop, kUpperFoot, 3), f.Column(3));
   EXPECT_EQ(LeftmostColumnWith(f, kUpperBandTop, kUpperFoot, 9), f.Column(3));
+}
+
+// The sums of SevenMoves from their first bar to the last: over two moves
+// those of the drawing test above, over one move each move itself.
+TEST(UpDownVolatility, SumsFromTheFirstFullWindowToTheLastBar) {
+  const struct {
+    int n;
+    float up_first, up_last, down_first, down_last, highest, lowest;
+  } cases[] = {
+      {2, 2, 2, 2, 2, 5, 0},
+      {1, 0, 1, 2, 0, 3, 0},
+      {6, 7, 7, 5, 5, 7, 5},
+      {0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "n " << c.n);
+    StudyFixture f;
+    f.SetSeries(SevenMoves());
+    const UpDownVolatility v = ComputeUpDownVolatility(f.chart.series, c.n);
+    EXPECT_EQ(v.up.first, UpDownVolatilityLookback(c.n) + 1);
+    EXPECT_EQ(v.up.first, c.n + 1);
+    EXPECT_EQ(v.down.first, c.n + 1);
+    EXPECT_EQ(v.up.last, 7);
+    EXPECT_FLOAT_EQ(v.up[c.n + 1], c.up_first);
+    EXPECT_FLOAT_EQ(v.up[7], c.up_last);
+    EXPECT_FLOAT_EQ(v.down[c.n + 1], c.down_first);
+    EXPECT_FLOAT_EQ(v.down[7], c.down_last);
+    EXPECT_FLOAT_EQ(v.sums.highest, c.highest);
+    EXPECT_FLOAT_EQ(v.sums.lowest, c.lowest);
+  }
+}
+
+TEST(UpDownVolatility, RealSeriesSumsOfTheLastMoves) {
+  const std::vector<test::Bar> bars = StockBars();
+  StudyFixture f;
+  f.SetSeries(bars);
+  const UpDownVolatility v = ComputeUpDownVolatility(f.chart.series, 5);
+  for (int i = 6; i <= static_cast<int>(bars.size()); ++i) {
+    double up = 0, down = 0;
+    for (int k = i - 4; k <= i; ++k) {
+      up += std::fabs(static_cast<double>(bars[k - 1].high) - bars[k - 2].close);
+      down += std::fabs(static_cast<double>(bars[k - 2].close) - bars[k - 1].low);
+    }
+    ASSERT_NEAR(v.up[i], up, 1e-3) << "bar " << i;
+    ASSERT_NEAR(v.down[i], down, 1e-3) << "bar " << i;
+  }
 }
 
 TEST(UpDownVolatility, LinesBeginAfterTheFirstWindow) {

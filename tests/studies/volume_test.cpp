@@ -16,6 +16,7 @@
 #include "chart/price_drawing.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/volume.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -121,14 +122,42 @@ TEST(VolumeOpenInterest, DrawingLimitIsLiftedAfterwards) {
   EXPECT_FALSE(f.run.graphics().viewport_active());
 }
 
+// The average of three volumes from bar 3 on, worked by hand.
+TEST(VolumeOpenInterest, AverageOfThreeVolumesFromTheThirdBarToTheLast) {
+  const struct {
+    const char* what;
+    std::vector<float> volume;
+    float first_value, last_value;
+  } cases[] = {
+      {"three bars", {300, 600, 900}, 600, 600},
+      {"five bars", {4900, 2450, 1000, 500, 100}, 2783.3333f, 1600.0f / 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(WithVolumes(Wave(static_cast<int>(c.volume.size())), c.volume));
+    const BarValues average = ComputeVolumeAverage(f.chart.series);
+    EXPECT_EQ(average.first, VolumeAverageLookback() + 1);
+    EXPECT_EQ(average.first, 3);
+    EXPECT_EQ(average.last, static_cast<int>(c.volume.size()));
+    EXPECT_EQ(average[2], 0.0f);
+    EXPECT_FLOAT_EQ(average[3], c.first_value);
+    EXPECT_FLOAT_EQ(average[average.last], c.last_value);
+  }
+  StudyFixture two;
+  two.SetSeries(WithVolumes(Wave(2), {100, 200}));
+  EXPECT_TRUE(ComputeVolumeAverage(two.chart.series).Empty());
+}
+
 struct ObvCase {
   const char* what;
   std::vector<test::Bar> bars;
+  float first_total, last_total, highest, lowest;
   std::map<int, int> top_row;  // bar -> the top row of its cyan bar
 };
 
-TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
-  const ObvCase cases[] = {
+std::vector<ObvCase> ObvCases() {
+  return {
       // Totals 100, -50, 550, 550 over a span of 600 + 20.
       {"the move of bar i with the volume of bar i + 1",
        WithVolumes(Bars({{100, 102, 100, 102},
@@ -137,22 +166,43 @@ TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
                          {104, 105, 103, 104},
                          {104, 105, 103, 105}}),
                    {5000, 100, 300, 600, 900}),
-       {{2, kBase}, {3, 301}, {4, 301}}},
+       100, 550, 550, -50, {{2, kBase}, {3, 301}, {4, 301}}},
       // Totals 100, 900, 850: bar 2's move of 2 counts whole.
       {"a bar without range divides its move by 1",
        WithVolumes(Bars({{100, 102, 100, 102}, {101, 101, 101, 103}, {103, 104, 102, 102}, {102, 103, 101, 102}}),
                    {100, 100, 400, 100}),
-       {{2, 300}, {3, 303}}},
+       100, 850, 900, 100, {{2, 300}, {3, 303}}},
       // Totals 20000, 40000, 60000 over 60000 - 10000 + 20.
       {"totals above 10000 are measured from 10000",
        WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {100, 101, 100, 101})), {20000, 20000, 20000, 20000}),
-       {{2, 318}, {3, kTopY}}},
+       20000, 60000, 60000, 10000, {{2, 318}, {3, kTopY}}},
       // Totals -100, -200, -300 below a highest of 0.
       {"totals below 0 reach up to 0",
-       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {101, 101, 100, 100})), {100, 100, 100, 100}),
-       {{2, 332}, {3, kBase}}},
+       WithVolumes(Bars(std::vector<std::array<float, 4>>(4, {101, 101, 100, 100})), {100, 100, 100, 100}), -100,
+       -300, 0, -300, {{2, 332}, {3, kBase}}},
   };
-  for (const ObvCase& c : cases) {
+}
+
+// The totals from bar 1 to the bar before the last, and their extremes.
+TEST(OnBalanceVolume, TotalsFromTheFirstBarToTheOneBeforeTheLast) {
+  for (const ObvCase& c : ObvCases()) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(c.bars);
+    const OnBalanceVolume obv = ComputeOnBalanceVolume(f.chart.series);
+    const int count = static_cast<int>(c.bars.size());
+    EXPECT_EQ(obv.total.first, 1);
+    EXPECT_EQ(obv.total.last, count - 1);
+    EXPECT_FLOAT_EQ(obv.total[1], c.first_total);
+    EXPECT_FLOAT_EQ(obv.total[count - 1], c.last_total);
+    EXPECT_EQ(obv.total[count], 0.0f);
+    EXPECT_FLOAT_EQ(obv.totals.highest, c.highest);
+    EXPECT_FLOAT_EQ(obv.totals.lowest, c.lowest);
+  }
+}
+
+TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
+  for (const ObvCase& c : ObvCases()) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Prepared(f, c.bars);

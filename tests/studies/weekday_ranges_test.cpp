@@ -4,6 +4,7 @@
 #include "chart/steps.h"
 #include "shared/errors.h"
 #include "studies/studies.h"
+#include "studies/weekday_ranges.h"
 #include "studies/weekdays.h"
 #include "study_fixture.h"
 
@@ -34,6 +35,50 @@ void Draw(StudyFixture& f, Study study) {
     DrawWeekdayCloseRanges(f.chart);
   } else {
     DrawWeekdayOpenRanges(f.chart);
+  }
+}
+
+// Weekday d reaches d / 2 above and d below the close, 0.5 + d / 2 above and
+// d - 0.5 below the open, every week alike, so each average is the week's
+// value. Eight school days, Monday to the next Wednesday, give two weeks (slots
+// 4 and 5) of which Thursday and Friday fill only the last: their slot 4
+// stays 0 and their averages leave it out.
+TEST(WeekdayRanges, WeeksOfEveryWeekdayWithTheirAveragesAndLayout) {
+  struct Case {
+    const char* what;
+    int school_days;
+    WeekdayBasis basis;
+    int first_week, px;
+    float group_width, largest;
+    int last_weekday_of_first_week;
+  };
+  const Case cases[] = {
+      {"six weeks from the close", 30, WeekdayBasis::Close, 1, 4, 53, 5, kFriday},
+      {"six weeks from the open", 30, WeekdayBasis::Open, 1, 4, 53, 4.5f, kFriday},
+      {"eight days", 8, WeekdayBasis::Close, 4, 4, 41, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudyFixture f;
+    f.SetSeries(Weeks(c.school_days));
+    const WeekdayRanges r = ComputeWeekdayRanges(f.chart.series, c.basis, 5);
+    EXPECT_EQ(r.weeks, 5);
+    EXPECT_EQ(r.first_week, c.first_week);
+    EXPECT_EQ(r.px, c.px);
+    EXPECT_FLOAT_EQ(r.group_width, c.group_width);
+    EXPECT_FLOAT_EQ(r.largest, c.largest);
+    for (int d = kMonday; d <= kFriday; ++d) {
+      SCOPED_TRACE(testing::Message() << "weekday " << d);
+      const float above = c.basis == WeekdayBasis::Close ? d / 2.0f : 0.5f + d / 2.0f;
+      const float below = c.basis == WeekdayBasis::Close ? static_cast<float>(d) : d - 0.5f;
+      const bool in_first_week = d <= c.last_weekday_of_first_week;
+      EXPECT_FLOAT_EQ(r.day[d].above[c.first_week], in_first_week ? above : 0) << "the first week";
+      EXPECT_FLOAT_EQ(r.day[d].below[c.first_week], in_first_week ? below : 0) << "the first week";
+      EXPECT_FLOAT_EQ(r.day[d].above[5], above) << "the last week";
+      EXPECT_FLOAT_EQ(r.day[d].below[5], below) << "the last week";
+      EXPECT_FLOAT_EQ(r.day[d].above[0], above) << "the average";
+      EXPECT_FLOAT_EQ(r.day[d].below[0], below) << "the average";
+    }
   }
 }
 
