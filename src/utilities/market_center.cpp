@@ -1,6 +1,8 @@
 // "Data" / "Bonneville": a Market Center daily file (one record per symbol:
 // the symbol and seven whole numbers) is split into the price files of its
 // symbols, one line appended to each.
+#include "utilities/market_center.h"
+
 #include <optional>
 
 #include "menu/menu_functions.h"
@@ -20,20 +22,12 @@ namespace {
 using toolkit::PrintMode;
 
 constexpr char kEndOfText = 26;  // Ctrl+Z
-constexpr std::size_t kNumbersPerRecord = 7;
 constexpr std::size_t kNumbersWritten = 6;  // the seventh is read and not used
 constexpr int kListWidth = 14;
 
-struct DailyRecord {
-  std::string symbol;
-  int32_t numbers[kNumbersPerRecord];
-};
-
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The items of a daily file, separated by commas, blanks or line ends (a
-// comma between blanks counts once, two commas make an empty item); an item
-// may be enclosed in double quotes. The end-of-text byte ends the file.
+// The items of a daily file, as ReadDailyRecords takes them.
 std::vector<std::string> DailyItems(std::string_view text) {
   text = text.substr(0, std::min(text.find(kEndOfText), text.size()));
   std::vector<std::string> items;
@@ -58,22 +52,6 @@ std::vector<std::string> DailyItems(std::string_view text) {
     }
   }
   return items;
-}
-
-// Every record of the file, read before any price file is touched, so that a
-// file that ends in the middle of a record (error 62) or holds a number too
-// large (error 6) changes nothing.
-std::vector<DailyRecord> DailyRecords(std::string_view text) {
-  const std::vector<std::string> items = DailyItems(text);
-  constexpr std::size_t kItemsPerRecord = 1 + kNumbersPerRecord;
-  if (items.size() % kItemsPerRecord != 0) Raise(ErrorCode::InputPastEndOfFile, "daily file");
-  std::vector<DailyRecord> records;
-  for (std::size_t first = 0; first < items.size(); first += kItemsPerRecord) {
-    DailyRecord record{items[first], {}};
-    for (std::size_t k = 0; k < kNumbersPerRecord; ++k) record.numbers[k] = ToInt32(Val(items[first + 1 + k]));
-    records.push_back(std::move(record));
-  }
-  return records;
 }
 
 // A symbol names a file of the data directory and nothing outside it.
@@ -223,7 +201,7 @@ class Separation {
       return;
     }
     std::vector<DailyRecord> records;
-    UnderUtilityHandler(state_, [&] { records = DailyRecords(files_.ReadAll(path)); });
+    UnderUtilityHandler(state_, [&] { records = ReadDailyRecords(files_.ReadAll(path)); });
     for (std::size_t i = 0; i < records.size(); ++i) {
       if (NamesAFile(records[i].symbol)) continue;
       Ask(state_,
@@ -257,6 +235,21 @@ class Separation {
 };
 
 }  // namespace
+
+// The records are read whole before any price file is touched, so that a
+// file the reader refuses changes nothing.
+std::vector<DailyRecord> ReadDailyRecords(std::string_view text) {
+  const std::vector<std::string> items = DailyItems(text);
+  constexpr std::size_t kItemsPerRecord = 1 + kDailyNumbers;
+  if (items.size() % kItemsPerRecord != 0) Raise(ErrorCode::InputPastEndOfFile, "daily file");
+  std::vector<DailyRecord> records;
+  for (std::size_t first = 0; first < items.size(); first += kItemsPerRecord) {
+    DailyRecord record{items[first], {}};
+    for (std::size_t k = 0; k < kDailyNumbers; ++k) record.numbers[k] = ToInt16(Val(items[first + 1 + k]));
+    records.push_back(std::move(record));
+  }
+  return records;
+}
 
 void SeparateMarketCenterFile(MenuState& state) {
   platform::Graphics& graphics = state.console.graphics();
