@@ -27,11 +27,11 @@ struct ExtendedName {
 
 std::vector<ExtendedName> ExtendedNames() {
   std::vector<ExtendedName> names{
-      {scan::kShiftTab, false, "ShiftTab"}, {scan::kUp, false, "Up"},         {scan::kDown, false, "Down"},
-      {scan::kLeft, false, "Left"},         {scan::kRight, false, "Right"},   {scan::kHome, false, "Home"},
-      {scan::kEnd, false, "End"},           {scan::kPgUp, false, "PgUp"},     {scan::kPgDn, false, "PgDn"},
-      {scan::kInsert, false, "Ins"},        {scan::kDelete, false, "Del"},    {scan::kCtrlLeft, true, "^Left"},
-      {scan::kCtrlRight, true, "^Right"},   {scan::kCtrlUp, true, "^Up"},     {scan::kCtrlDown, true, "^Down"},
+      {scan::kShiftTab, false, "ShiftTab"}, {scan::kUp, false, "Up"},       {scan::kDown, false, "Down"},
+      {scan::kLeft, false, "Left"},         {scan::kRight, false, "Right"}, {scan::kHome, false, "Home"},
+      {scan::kEnd, false, "End"},           {scan::kPgUp, false, "PgUp"},   {scan::kPgDn, false, "PgDn"},
+      {scan::kInsert, false, "Ins"},        {scan::kDelete, false, "Del"},  {scan::kCtrlLeft, true, "^Left"},
+      {scan::kCtrlRight, true, "^Right"},   {scan::kCtrlUp, true, "^Up"},   {scan::kCtrlDown, true, "^Down"},
   };
   for (int n = 1; n <= 10; ++n) {
     names.push_back({scan::F(n), false, "F" + std::to_string(n)});
@@ -52,7 +52,10 @@ std::optional<std::string> KeyText(const InputEvent& event) {
     return std::nullopt;
   }
   // Ctrl+A .. Ctrl+Z are 1..26, Ctrl+[ \ ] ^ _ are 27..31.
-  if (event.ctrl) return key.ch <= 31 ? std::optional(std::string{'^', static_cast<char>(key.ch | 0x40)}) : std::nullopt;
+  if (event.ctrl) {
+    if (key.ch > 31) return std::nullopt;
+    return std::string{'^', static_cast<char>(key.ch | 0x40)};
+  }
   if (key.ch == '{') return "{{";
   if (key.ch == '^') return "{^}";
   if (key.ch >= 0x20 && key.ch < 0x7F) return std::string(1, static_cast<char>(key.ch));

@@ -21,7 +21,7 @@ namespace {
 
 using toolkit::PrintMode;
 
-constexpr char kEndOfText = 26;  // Ctrl+Z
+constexpr char kEndOfText = 26;             // Ctrl+Z
 constexpr std::size_t kNumbersWritten = 6;  // the seventh is read and not used
 constexpr int kListWidth = 14;
 
