@@ -3,6 +3,7 @@
 // symbols, one line appended to each.
 #include "utilities/market_center.h"
 
+#include <climits>
 #include <optional>
 
 #include "menu/menu_functions.h"
@@ -54,9 +55,22 @@ std::vector<std::string> DailyItems(std::string_view text) {
   return items;
 }
 
-// A symbol names a file of the data directory and nothing outside it.
-bool NamesAFile(std::string_view symbol) {
-  return !symbol.empty() && symbol != "." && symbol != ".." && symbol.find_first_of("\\/:*?") == std::string::npos;
+// The longest name Linux gives a file (NAME_MAX) less what the temporary file
+// that a price file is rewritten through adds: "." before it, ".XXXXXX" after.
+constexpr std::size_t kLongestFileName = NAME_MAX - 8;
+constexpr std::size_t kLongestSymbolShown = 20;
+
+// Whether the price file of a symbol is a file of the data directory, nothing
+// outside it, with a name the file system takes; the platform would refuse a
+// name only when its record's turn came, after the records before it.
+bool NamesAFile(std::string_view symbol, std::string_view extension) {
+  constexpr std::string_view kNotInNames("\\/:*?\0", 6);
+  return !symbol.empty() && symbol != "." && symbol != ".." && symbol.find_first_of(kNotInNames) == std::string::npos &&
+         symbol.size() + 1 + extension.size() <= kLongestFileName;
+}
+
+std::string ShownSymbol(const std::string& symbol) {
+  return symbol.size() <= kLongestSymbolShown ? symbol : symbol.substr(0, kLongestSymbolShown) + "...";
 }
 
 // The day of a daily file's records: the number in its name from the third
@@ -200,12 +214,15 @@ class Separation {
           10, 10, 14, 70);
       return;
     }
+    // Read whole before any price file is touched, so that a file refused
+    // changes nothing.
     std::vector<DailyRecord> records;
     UnderUtilityHandler(state_, [&] { records = ReadDailyRecords(files_.ReadAll(path)); });
     for (std::size_t i = 0; i < records.size(); ++i) {
-      if (NamesAFile(records[i].symbol)) continue;
+      if (NamesAFile(records[i].symbol, Extension())) continue;
       Ask(state_,
-          {"Record" + SignedText(static_cast<int64_t>(i + 1)) + " has the symbol '" + records[i].symbol + "',",
+          {"Record" + SignedText(static_cast<int64_t>(i + 1)) + " has the symbol '" + ShownSymbol(records[i].symbol) +
+               "',",
            "which cannot name a price file.", "Nothing was transferred."},
           10, 10, 14, 70);
       return;
@@ -223,9 +240,10 @@ class Separation {
         10, 10, 16, 70, {"OK", "Cancel"});
   }
 
+  std::string Extension() const { return WithoutLeadingBlanks(state_.settings.DataExtension); }
+
   void AppendToPriceFile(const std::string& symbol, const std::string& line) {
-    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath),
-                                         symbol + "." + WithoutLeadingBlanks(state_.settings.DataExtension));
+    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath), symbol + "." + Extension());
     UnderUtilityHandler(state_,
                         [&] { files_.WriteAll(name, Appended(ReadIfPresent(files_, name).value_or(""), line)); });
   }
@@ -236,8 +254,6 @@ class Separation {
 
 }  // namespace
 
-// The records are read whole before any price file is touched, so that a
-// file the reader refuses changes nothing.
 std::vector<DailyRecord> ReadDailyRecords(std::string_view text) {
   const std::vector<std::string> items = DailyItems(text);
   constexpr std::size_t kItemsPerRecord = 1 + kDailyNumbers;

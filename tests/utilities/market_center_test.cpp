@@ -88,6 +88,17 @@ TEST(MarketCenter, TheNumbersSpanSixteenBits) {
   EXPECT_EQ(w.dir.Read("DATA/IBM.DC"), CrLf({" 930104 -32768  32767 -1  0  2  2 "}));
 }
 
+TEST(MarketCenter, TheLongestSymbolTheFileSystemTakesGetsItsPriceFile) {
+  const Workspace w;
+  // With ".DC" a name of 247 bytes, whose temporary file's name is the
+  // longest Linux takes, 255 bytes.
+  const std::string symbol(244, 'S');
+  w.dir.Write("DAILY/MC930104.MC", symbol + " 1 2 3 4 5 6 7\r\n");
+  UtilityRun run(w.dir, std::string(kSeparateFirst));
+  EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::WaitsForInput);
+  EXPECT_EQ(w.dir.Read("DATA/" + symbol + ".DC"), CrLf({" 930104  1  2  3  4  5  6 "}));
+}
+
 TEST(MarketCenter, TheFileIsReadFromTheDirectoryOfTheSpecificationTyped) {
   const Workspace w;
   w.dir.Write("ELSEWHERE/MC930104.MC", "IBM 1 2 3 4 5 6 7\r\n");
@@ -230,6 +241,25 @@ TEST(MarketCenter, ADailyFileThatCannotBeReadWholeChangesNoPriceFile) {
        10,
        70,
        {"Record 2 has the symbol '..\\X',", "which cannot name a price file.", "Nothing was transferred."}},
+      // Refused before the first price file is written: the platform would
+      // refuse the name only when its record's turn came.
+      {"a symbol with a zero byte",
+       "MC930104.MC",
+       std::string("IBM 1 2 3 4 5 6 7\r\nX\0Y 1 2 3 4 5 6 7\r\n", 37),
+       RunEnd::WaitsForInput,
+       10,
+       10,
+       70,
+       {"Record 2 has the symbol 'X Y',", "which cannot name a price file.", "Nothing was transferred."}},
+      {"a symbol too long for a file name",
+       "MC930104.MC",
+       "IBM 1 2 3 4 5 6 7\r\n" + std::string(245, 'S') + " 1 2 3 4 5 6 7\r\n",
+       RunEnd::WaitsForInput,
+       10,
+       10,
+       70,
+       {"Record 2 has the symbol 'SSSSSSSSSSSSSSSSSSSS...',", "which cannot name a price file.",
+        "Nothing was transferred."}},
       {"a name that gives no day",
        "TODAY.MC",
        "IBM 1 2 3 4 5 6 7\r\n",
