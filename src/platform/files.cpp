@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <fstream>
 #include <optional>
@@ -146,6 +147,7 @@ mode_t ModeFor(const fs::path& target) {
 // + six letters or digits, a name no user or other program gives a file.
 constexpr std::string_view kTemporaryMark = ".kestrella-";
 constexpr std::size_t kRandomLetters = 6;
+static_assert(Files::kLongestRewrittenName + 1 + kTemporaryMark.size() + kRandomLetters == NAME_MAX);
 
 bool IsTemporaryName(std::string_view name) {
   const std::size_t tail = kTemporaryMark.size() + kRandomLetters;

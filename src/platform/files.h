@@ -72,6 +72,11 @@ class Files {
   // The file opened for reading window by window, with the errors of ReadAll.
   MappedFile Open(std::string_view name) const;
 
+  // The longest file name WriteAll can rewrite: its temporary file's name, "."
+  // + the name + ".kestrella-" + six letters, must stay within the 255 bytes
+  // of a Linux file name.
+  static constexpr std::size_t kLongestRewrittenName = 255 - 18;
+
   // Replaces the file's contents safely: writes a temporary file beside it and
   // renames it over the old one, so a failure leaves the old file as it was.
   // A symbolic link stays: the file it points to is replaced. Raises 76, 61

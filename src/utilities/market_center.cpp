@@ -1,6 +1,8 @@
 // "Data" / "Bonneville": a Market Center daily file (one record per symbol:
 // the symbol and seven whole numbers) is split into the price files of its
 // symbols, one line appended to each.
+#include "utilities/market_center.h"
+
 #include <optional>
 
 #include "platform/dos_names.h"
@@ -18,21 +20,13 @@ namespace {
 
 using toolkit::PrintMode;
 
-constexpr char kEndOfText = 26;  // Ctrl+Z
-constexpr std::size_t kNumbersPerRecord = 7;
+constexpr char kEndOfText = 26;             // Ctrl+Z
 constexpr std::size_t kNumbersWritten = 6;  // the seventh is read and not used
 constexpr int kListWidth = 14;
 
-struct DailyRecord {
-  std::string symbol;
-  int32_t numbers[kNumbersPerRecord];
-};
-
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The items of a daily file, separated by commas, blanks or line ends (a
-// comma between blanks counts once, two commas make an empty item); an item
-// may be enclosed in double quotes. The end-of-text byte ends the file.
+// The items of a daily file, as ReadDailyRecords takes them.
 std::vector<std::string> DailyItems(std::string_view text) {
   text = text.substr(0, std::min(text.find(kEndOfText), text.size()));
   std::vector<std::string> items;
@@ -59,25 +53,19 @@ std::vector<std::string> DailyItems(std::string_view text) {
   return items;
 }
 
-// Every record of the file, read before any price file is touched, so that a
-// file that ends in the middle of a record (error 62) or holds a number too
-// large (error 6) changes nothing.
-std::vector<DailyRecord> DailyRecords(std::string_view text) {
-  const std::vector<std::string> items = DailyItems(text);
-  constexpr std::size_t kItemsPerRecord = 1 + kNumbersPerRecord;
-  if (items.size() % kItemsPerRecord != 0) Raise(ErrorCode::InputPastEndOfFile, "daily file");
-  std::vector<DailyRecord> records;
-  for (std::size_t first = 0; first < items.size(); first += kItemsPerRecord) {
-    DailyRecord record{items[first], {}};
-    for (std::size_t k = 0; k < kNumbersPerRecord; ++k) record.numbers[k] = ToInt32(Val(items[first + 1 + k]));
-    records.push_back(std::move(record));
-  }
-  return records;
+constexpr std::size_t kLongestSymbolShown = 20;
+
+// Whether the price file of a symbol is a file of the data directory, nothing
+// outside it, with a name the file system takes; the platform would refuse a
+// name only when its record's turn came, after the records before it.
+bool NamesAFile(std::string_view symbol, std::string_view extension) {
+  constexpr std::string_view kNotInNames("\\/:*?\0", 6);
+  return !symbol.empty() && symbol != "." && symbol != ".." && symbol.find_first_of(kNotInNames) == std::string::npos &&
+         symbol.size() + 1 + extension.size() <= platform::Files::kLongestRewrittenName;
 }
 
-// A symbol names a file of the data directory and nothing outside it.
-bool NamesAFile(std::string_view symbol) {
-  return !symbol.empty() && symbol != "." && symbol != ".." && symbol.find_first_of("\\/:*?") == std::string::npos;
+std::string ShownSymbol(const std::string& symbol) {
+  return symbol.size() <= kLongestSymbolShown ? symbol : symbol.substr(0, kLongestSymbolShown) + "...";
 }
 
 // The day of a daily file's records: the number in its name from the third
@@ -221,12 +209,15 @@ class Separation {
           10, 10, 14, 70);
       return;
     }
+    // Read whole before any price file is touched, so that a file refused
+    // changes nothing.
     std::vector<DailyRecord> records;
-    UnderUtilityHandler(state_, [&] { records = DailyRecords(files_.ReadAll(path)); });
+    UnderUtilityHandler(state_, [&] { records = ReadDailyRecords(files_.ReadAll(path)); });
     for (std::size_t i = 0; i < records.size(); ++i) {
-      if (NamesAFile(records[i].symbol)) continue;
+      if (NamesAFile(records[i].symbol, Extension())) continue;
       Ask(state_,
-          {"Record" + SignedText(static_cast<int64_t>(i + 1)) + " has the symbol '" + records[i].symbol + "',",
+          {"Record" + SignedText(static_cast<int64_t>(i + 1)) + " has the symbol '" + ShownSymbol(records[i].symbol) +
+               "',",
            "which cannot name a price file.", "Nothing was transferred."},
           10, 10, 14, 70);
       return;
@@ -244,9 +235,10 @@ class Separation {
         10, 10, 16, 70, {"OK", "Cancel"});
   }
 
+  std::string Extension() const { return WithoutLeadingBlanks(state_.settings.DataExtension); }
+
   void AppendToPriceFile(const std::string& symbol, const std::string& line) {
-    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath),
-                                         symbol + "." + WithoutLeadingBlanks(state_.settings.DataExtension));
+    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath), symbol + "." + Extension());
     UnderUtilityHandler(state_,
                         [&] { files_.WriteAll(name, Appended(ReadIfPresent(files_, name).value_or(""), line)); });
   }
@@ -256,6 +248,19 @@ class Separation {
 };
 
 }  // namespace
+
+std::vector<DailyRecord> ReadDailyRecords(std::string_view text) {
+  const std::vector<std::string> items = DailyItems(text);
+  constexpr std::size_t kItemsPerRecord = 1 + kDailyNumbers;
+  if (items.size() % kItemsPerRecord != 0) Raise(ErrorCode::InputPastEndOfFile, "daily file");
+  std::vector<DailyRecord> records;
+  for (std::size_t first = 0; first < items.size(); first += kItemsPerRecord) {
+    DailyRecord record{items[first], {}};
+    for (std::size_t k = 0; k < kDailyNumbers; ++k) record.numbers[k] = ToInt16(Val(items[first + 1 + k]));
+    records.push_back(std::move(record));
+  }
+  return records;
+}
 
 void SeparateMarketCenterFile(MenuState& state) {
   platform::Graphics& graphics = state.console.graphics();

@@ -80,17 +80,24 @@ TEST(KeyScript, ClickGivesPressAndReleaseAtTheCell) {
 }
 
 TEST(KeyScript, MalformedScriptsAreRefusedWithThePosition) {
+  using namespace std::string_view_literals;
   const struct {
-    const char* script;
+    std::string_view script;
     std::size_t position;
   } cases[] = {{"ab{Enter", 3}, {"^", 1}, {"x^1", 2}, {"{F11}", 1}, {"ab{Nope}c", 3},
-               {"{Click 0 5}", 1}, {"{Click 3}", 1}, {"{Click 2 81}", 1}, {"{Alt+}", 1}, {"{^F0}", 1}};
+               {"{Click 0 5}", 1}, {"{Click 3}", 1}, {"{Click 2 81}", 1}, {"{Alt+}", 1}, {"{^F0}", 1},
+               // A zero byte would read as the start of an extended key.
+               {"a\0b"sv, 2},
+               // Broken UTF-8: cut short, a stray continuation byte, a lead
+               // byte without its continuation, an overlong form of "A".
+               {"x\xE2\x99", 2}, {"a\xA9", 2}, {"\xC3(b", 1}, {"ab\xC1\x81", 3}, {"\xF8\x88\x80\x80\x80", 1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.script)));
     try {
       ParseKeyScript(c.script);
-      ADD_FAILURE() << c.script << " was accepted";
+      ADD_FAILURE() << "accepted";
     } catch (const KeyScriptError& e) {
-      EXPECT_EQ(e.position(), c.position) << c.script;
+      EXPECT_EQ(e.position(), c.position);
     }
   }
 }

@@ -45,7 +45,7 @@ TEST(MarketCenter, EachRecordIsAppendedToItsSymbolsPriceFile) {
   w.dir.Write("DAILY/MC930104.MC",
               "IBM,100,101,99,100,5000,0,7\r\n"
               "SP_U 410 412 408 409 12345 0 7\r\n"
-              "\"gold\", 350, 351, 349, 350, 50000, 20, 7\r\n\x1A");
+              "\"gold\", 350, 351, 349, 350, 30000, 20, 7\r\n\x1A");
   w.dir.Write("DATA/IBM.DC", CrLf({" 930101  99  100  98  99  4000  0 "}));
   w.dir.Write("DATA/SP_U.DC", " 930101  400  401  399  400  10000  0 ");  // no line end after the last line
   UtilityRun run(w.dir, std::string(kSeparateFirst));
@@ -55,7 +55,7 @@ TEST(MarketCenter, EachRecordIsAppendedToItsSymbolsPriceFile) {
   EXPECT_EQ(w.dir.Read("DATA/SP_U.DC"),
             CrLf({" 930101  400  401  399  400  10000  0 ", " 930104  410  412  408  409  12345  0 "}));
   // A symbol without a price file gets one, named as the record spells it.
-  EXPECT_EQ(w.dir.Read("DATA/gold.DC"), CrLf({" 930104  350  351  349  350  50000  20 "}));
+  EXPECT_EQ(w.dir.Read("DATA/gold.DC"), CrLf({" 930104  350  351  349  350  30000  20 "}));
   // The listing: the counter, the symbol in capitals at column 7, the numbers
   // from column 17 in steps of 10.
   EXPECT_EQ(run.Row(1).substr(0, 73), " 1    IBM        100       101       99        100       5000      0     ");
@@ -77,6 +77,25 @@ TEST(MarketCenter, ADailyFileOf120RecordsMakesOneLineIn120Files) {
   EXPECT_EQ(BoxLines(run, 11, 1, 10, 70), std::vector<std::string>{"You have just transferred  120 symbols."});
   // The listing scrolled: the last records fill the screen above the box.
   EXPECT_EQ(run.Row(24).substr(0, 10), " 120  S120");
+}
+
+TEST(MarketCenter, TheNumbersSpanSixteenBits) {
+  const Workspace w;
+  w.dir.Write("DAILY/MC930104.MC", "IBM -32768 32767 -1 0 1.5 2.5 -32768\r\n");
+  UtilityRun run(w.dir, std::string(kSeparateFirst));
+  EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::WaitsForInput);
+  // Fractions round to the nearest whole number, halves to even.
+  EXPECT_EQ(w.dir.Read("DATA/IBM.DC"), CrLf({" 930104 -32768  32767 -1  0  2  2 "}));
+}
+
+TEST(MarketCenter, TheLongestSymbolTheFileSystemTakesGetsItsPriceFile) {
+  const Workspace w;
+  // With ".DC" the longest name a price file can be rewritten under.
+  const std::string symbol(platform::Files::kLongestRewrittenName - 3, 'S');
+  w.dir.Write("DAILY/MC930104.MC", symbol + " 1 2 3 4 5 6 7\r\n");
+  UtilityRun run(w.dir, std::string(kSeparateFirst));
+  EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::WaitsForInput);
+  EXPECT_EQ(w.dir.Read("DATA/" + symbol + ".DC"), CrLf({" 930104  1  2  3  4  5  6 "}));
 }
 
 TEST(MarketCenter, TheFileIsReadFromTheDirectoryOfTheSpecificationTyped) {
@@ -185,6 +204,24 @@ TEST(MarketCenter, ADailyFileThatCannotBeReadWholeChangesNoPriceFile) {
        0,
        0,
        {}},
+      // The numbers are 16-bit: one beyond, even the seventh that is not
+      // written, refuses the whole file.
+      {"a number beyond 16 bits",
+       "MC930104.MC",
+       "IBM 1 2 3 4 5 6 7\r\nSPX 1 2 3 4 40000 6 7\r\n",
+       RunEnd::WaitsForInput,
+       7,
+       9,
+       69,
+       {"Unrecoverable error --> #6", "Error Msg = Overflow"}},
+      {"a seventh number below 16 bits",
+       "MC930104.MC",
+       "IBM 1 2 3 4 5 6 -32769\r\n",
+       RunEnd::WaitsForInput,
+       7,
+       9,
+       69,
+       {"Unrecoverable error --> #6", "Error Msg = Overflow"}},
       {"a number beyond 32 bits",
        "MC930104.MC",
        "IBM 1 2 3 4 5 6 7\r\nSPX 1 2 3 4 5 6 99999999999\r\n",
@@ -201,6 +238,25 @@ TEST(MarketCenter, ADailyFileThatCannotBeReadWholeChangesNoPriceFile) {
        10,
        70,
        {"Record 2 has the symbol '..\\X',", "which cannot name a price file.", "Nothing was transferred."}},
+      // Refused before the first price file is written: the platform would
+      // refuse the name only when its record's turn came.
+      {"a symbol with a zero byte",
+       "MC930104.MC",
+       std::string("IBM 1 2 3 4 5 6 7\r\nX\0Y 1 2 3 4 5 6 7\r\n", 37),
+       RunEnd::WaitsForInput,
+       10,
+       10,
+       70,
+       {"Record 2 has the symbol 'X Y',", "which cannot name a price file.", "Nothing was transferred."}},
+      {"a symbol too long for a file name",
+       "MC930104.MC",
+       "IBM 1 2 3 4 5 6 7\r\n" + std::string(platform::Files::kLongestRewrittenName - 2, 'S') + " 1 2 3 4 5 6 7\r\n",
+       RunEnd::WaitsForInput,
+       10,
+       10,
+       70,
+       {"Record 2 has the symbol 'SSSSSSSSSSSSSSSSSSSS...',", "which cannot name a price file.",
+        "Nothing was transferred."}},
       {"a name that gives no day",
        "TODAY.MC",
        "IBM 1 2 3 4 5 6 7\r\n",

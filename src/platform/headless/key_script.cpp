@@ -110,20 +110,29 @@ void AddNamed(std::string_view name, std::size_t position, std::vector<InputEven
   throw KeyScriptError(position, "unknown key {" + std::string(name) + "}");
 }
 
-// The CP437 code of the UTF-8 character at `i`, advancing `i` past it.
+// The CP437 code of the UTF-8 character at `i`, advancing `i` past it. A
+// sequence that is cut short, starts with a continuation byte, lacks one or
+// spells a character in more bytes than it needs is broken: taken loosely it
+// would swallow the key after it or stand for another key.
 uint8_t NextCharacter(std::string_view script, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(script[i]);
+  const std::size_t start = i;
+  if (lead == 0) throw KeyScriptError(start + 1, "a zero byte is no key");
   if (lead < 0x80) {
     ++i;
     return lead;
   }
-  const std::size_t start = i;
-  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  const auto broken = [start] { return KeyScriptError(start + 1, "broken UTF-8 character"); };
+  const int length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || start + length > script.size()) throw broken();
+  constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
   char32_t code = lead & (0x7F >> length);
   for (int k = 1; k < length; ++k) {
-    if (start + k >= script.size()) throw KeyScriptError(start + 1, "broken UTF-8 character");
-    code = code << 6 | (static_cast<unsigned char>(script[start + k]) & 0x3F);
+    const auto next = static_cast<unsigned char>(script[start + k]);
+    if ((next & 0xC0) != 0x80) throw broken();
+    code = code << 6 | (next & 0x3F);
   }
+  if (code < kLeastOfLength[length]) throw broken();
   i = start + length;
   const auto cp437 = UnicodeToCp437(code);
   if (!cp437) throw KeyScriptError(start + 1, "character not in code page 437");
