@@ -7,7 +7,6 @@
 
 #include "fuzz_checks.h"
 #include "shared/directory_list.h"
-#include "shared/text_items.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const kes::DirectoryList list = kes::ParseDirectoryList(kes::fuzz::InputText(data, size));
   Require(list.entry[0].unused(), "slot 0 stays empty");
   const std::string text = kes::FormatDirectoryList(list);
-  Require(kes::CountLineEnds(text) == kes::DirectoryList::kCount, "DATA.DIR is seven lines");
+  Require(kes::fuzz::WrittenLines(text) == kes::DirectoryList::kCount, "DATA.DIR is seven lines");
   const std::optional<kes::DirectoryList> written = AsWritten(list);
   if (written) Require(kes::ParseDirectoryList(text) == *written, "DATA.DIR reads back as written");
   return 0;

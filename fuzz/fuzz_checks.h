@@ -28,4 +28,11 @@ inline bool WritesBackWhole(std::string_view text) {
   return text.find(',') == std::string_view::npos && !text.starts_with(' ') && !text.starts_with('\t');
 }
 
+// The lines of a text the programs wrote: each ends in CR LF.
+inline std::size_t WrittenLines(std::string_view text) {
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2)) ++lines;
+  return lines;
+}
+
 }  // namespace kes::fuzz
