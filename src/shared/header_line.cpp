@@ -23,7 +23,9 @@ std::string_view Trimmed(std::string_view text) {
 // quotes it may stand in, its runs of blanks one blank, in lower case.
 std::string NameOf(std::string_view column) {
   column = Trimmed(column);
-  if (column.size() >= 2 && column.front() == '"' && column.back() == '"') column = Trimmed(column.substr(1, column.size() - 2));
+  if (column.size() >= 2 && column.front() == '"' && column.back() == '"') {
+    column = Trimmed(column.substr(1, column.size() - 2));
+  }
   std::string name;
   for (char c : column) {
     if (c == ' ' && !name.empty() && name.back() == ' ') continue;

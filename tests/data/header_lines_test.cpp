@@ -87,10 +87,10 @@ const HeaderCase kCases[] = {
       "02/28/2003,78.15,78.47,77,77.95,6556100", "2003.03.03,78.6,79,77.12,77.33,6618300"},
      3, {kFirst, kSecond, kThird}},
     {"number dates under names between blanks", "PRN", "I", "DCHLOVI",
-     {"Date Open High Low Close Volume", "030227 77.9 78.59 76.75 77.28 9927900", "030228 78.15 78.47 77 77.95 6556100"},
+     {"Date Open High Low Close Volume", "030227 77.9 78.59 76.75 77.28 9927900",
+      "030228 78.15 78.47 77 77.95 6556100"},
      2, {kFirst, kSecond}},
-    // Blank-separated records keep to the fields a header line with commas
-    // names.
+    // A header line's commas do not make the records comma-separated.
     {"names with commas over records with blanks", "PRN", "S", "DCHLOVI",
      {"Date,Open,High,Low,Close,Volume", "2003-02-27 77.9 78.59 76.75 77.28 9927900"}, 1, {kFirst}},
     {"a header line and one record", "PRN", "S", "DCHLOVI",

@@ -67,6 +67,11 @@ std::string IsoDate(const SourceBar& b) { return b.year + "-" + b.mm + "-" + b.d
 
 constexpr const char* kNames = "Date,Open,High,Low,Close,Volume";
 
+// With an adjusted close (the low, to tell it from the close).
+std::string ExportLine(const SourceBar& b) {
+  return IsoDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.low + "," + b.volume;
+}
+
 const Layout kLayouts[] = {
     {"HeaderLines", "CSV", "I", "DOHLCV", 2, kNames,
      [](const SourceBar& b) { return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume; },
@@ -93,16 +98,12 @@ const Layout kLayouts[] = {
      true, false},
     // As finance sites export them, with a header line that names the
     // columns and gives their order; the settings' order is not theirs. The
-    // adjusted close (here the low) is not the bar's close.
+    // adjusted close is not the bar's close.
     {"ExportHeaderLine", "CSV", "I", "DCHLOVI", 1, "Date,Open,High,Low,Close,Adj Close,Volume",
-     [](const SourceBar& b) {
-       return IsoDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.low + "," + b.volume;
-     },
+     ExportLine,
      false, true},
     {"ExportStandardDateCommas", "TXT", "S", "DCHLOVI", 1, "Date,Open,High,Low,Close,Adj Close,Volume",
-     [](const SourceBar& b) {
-       return IsoDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.low + "," + b.volume;
-     },
+     ExportLine,
      false, true},
     {"ExportStandardDateBlanks", "TXT", "S", "DCHLOVI", 1, "Date Open High Low Close Adj Close Volume",
      [](const SourceBar& b) {

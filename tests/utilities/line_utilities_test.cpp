@@ -58,7 +58,8 @@ TEST(RemoveDuplicate, DropsTheRecordsThatRepeatTheDateOfTheOneKept) {
       // The date field is found on the first record, not on the names, whose
       // "Date" would make one day of every record of a year or month.
       {"a header line of names before comma-separated records",
-       CrLf({"Date,Open,High,Low,Close,Volume", "2003-02-27,1,2", "2003-02-28,1,2", "2003-02-28,3,4", "2003-03-03,1,2"}),
+       CrLf({"Date,Open,High,Low,Close,Volume", "2003-02-27,1,2", "2003-02-28,1,2", "2003-02-28,3,4",
+             "2003-03-03,1,2"}),
        CrLf({Padded("Date,Open,High,Low,Close,Volume"), Padded("2003-02-27,1,2"), Padded("2003-02-28,1,2"),
              Padded("2003-03-03,1,2")})},
       {"a header line of names before blank-separated records",
