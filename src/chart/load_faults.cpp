@@ -140,6 +140,7 @@ LoadOutcome ShowLoadFault(const LoadEnvironment& env, const LoadState& state, co
       return ShowUnreadableFile(env, state, fault, role);
     case LoadFaultKind::TooFewFields:
     case LoadFaultKind::EndsEarly:
+    case LoadFaultKind::TooManyFields:
       ShowUnusableFile(console, fault.file, fault.reason);
       return AfterUnusableFile(role);
     case LoadFaultKind::TooManyLines:

@@ -1,5 +1,5 @@
-// The header-line reader of "CSV" files: two header lines, then records of
-// comma-separated items with the date as text mm/dd/yy.
+// The header-line reader of "CSV" files: header lines, then records of
+// comma-separated items with the date as text.
 #include "data/text_reader_common.h"
 
 namespace kes::data {
@@ -10,21 +10,21 @@ namespace kes::data {
 void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan) {
   chart::PriceSeries& s = file.load.series;
   file.load.progress.row = ProgressRow::Row14;  // higher up than the other readers'
-  const int64_t records = scan.LineCount() - kHeaderLines;
+  if (!file.FirstRecordFits(true)) return;
+  const int64_t records = file.Records(scan);
   SlotRule slots(s, records);
-  const uint64_t records_from = HeaderLinesEnd(file.bytes);
-  TextCursor cursor(file.bytes, records_from);
+  TextCursor cursor(file.bytes, file.head.records_from);
   int64_t first = 1;
   if (!scan.ItemsDependOnTheirKind()) {
     first = slots.FirstKept();
     if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
-      return file.RanOut(records_from, *ended);
+      return file.RanOut(*ended);
     }
   }
   std::string date_text;
   for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    if (!ReadItemRecord(cursor, file.fields, false, s, n, date_text)) return file.RanOut(records_from, i);
+    if (!ReadItemRecord(cursor, file.fields, false, s, n, date_text)) return file.RanOut(i);
     if (n == 0) continue;
     s.column(file.fields.DateColumn())[n] = TextDate(date_text);
     ZeroInterest(s, n);

@@ -20,6 +20,7 @@ enum class LoadFaultKind {
   Unreadable,      // a file could not be read; `error` holds the file services' number
   TooFewFields,    // a text file's items ended early, and a line holds fewer fields than the order asks for
   EndsEarly,       // a text file's items ended inside a record, each line holding fields enough
+  TooManyFields,   // a text file's first record holds more fields than its header line names
   TooManyLines,    // the spread's standard-date file holds 399 records or more
   TooManyPoints,   // the spread's number-date file holds 399 records or more
   Damaged,         // a binary file contradicts its own format; `reason` says how

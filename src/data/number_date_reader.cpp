@@ -157,17 +157,18 @@ bool ApplySymbolRule(const SymbolClass& symbol, chart::PriceSeries& s, int n) {
 void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan) {
   const SymbolClass symbol = ClassifySymbol(file);
   chart::PriceSeries& s = file.load.series;
-  const int64_t records = scan.LineCount();
+  if (!file.FirstRecordFits(false)) return;
+  const int64_t records = file.Records(scan);
   SlotRule slots(s, records);
-  TextCursor cursor(file.bytes);
+  TextCursor cursor(file.bytes, file.head.records_from);
   if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, slots.FirstKept(), file.fields)) {
-    return file.RanOut(0, *ended);
+    return file.RanOut(*ended);
   }
   for (int64_t i = slots.FirstKept(); i <= records; ++i) {
     const int n = slots.SlotOf(i);
     for (int column : file.fields.columns()) {
       const std::optional<std::string_view> number = cursor.ReadNumberItem();
-      if (!number) return file.RanOut(0, i);
+      if (!number) return file.RanOut(i);
       s.column(column)[n] = static_cast<float>(Val(*number));
     }
     if (ApplySymbolRule(symbol, s, n)) {

@@ -18,10 +18,11 @@ bool HeaderLines(const Settings& settings) { return settings.DataExtension == "C
 
 SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request) {
   const Settings& settings = request.settings;
-  TextScan scan(bytes, HeaderLines(settings) ? HeaderLinesEnd(bytes) : 0);
+  const TextHead head = ReadTextHead(bytes, HeaderLines(settings));
+  TextScan scan(bytes, head.records_from);
   if (scan.LineCount() < kFewestLines) return FailedLoad(LoadFaultKind::NoPriceLines, std::string(request.FullName));
   SeriesLoad load;
-  const TextPriceFile file{request, bytes, FieldMap(settings.FieldOrder), load};
+  const TextPriceFile file(request, bytes, head, load);
   if (HeaderLines(settings)) {
     ReadHeaderLineFile(file, scan);
   } else if (settings.DateFormat == "S") {

@@ -20,9 +20,12 @@ struct TextPriceRequest {
 
 // The series of a text price file's contents: the header-line reader for the
 // extension "CSV", the standard-date reader for DateFormat "S", else the
-// number-date reader. Only the last 399 records are kept. Fewer than 2 lines
-// is a fault (NoPriceLines), as are a standard-date name without "." and
-// items that end inside a record (TooFewFields, EndsEarly).
+// number-date reader. A first line that names the columns is no record, and
+// its names are the field order of the file. Only the last 399 records are
+// kept. Fewer than 2 lines is a fault (NoPriceLines), as are a standard-date
+// name without ".", items that end inside a record (TooFewFields, EndsEarly)
+// and a first record with more fields than the header line names
+// (TooManyFields).
 SeriesLoad ReadTextPriceFile(ByteSource& bytes, const TextPriceRequest& request);
 
 using TextReader = SeriesLoad (*)(ByteSource& bytes, const TextPriceRequest& request);

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMostRecords = 399;
 constexpr int kOpenColumn = static_cast<int>(chart::Column::Open);
 
-// The spread's repairs of an mm/dd/yy record: a missing open is the close
+// The spread's repairs of a record with a date text: a missing open is the close
 // before it (the bar's own on the first), not limited to the bar's range; a
 // bar without close and high repeats the prices of the bar before, not its
 // volume and interest.
@@ -25,7 +25,7 @@ void RepairSecondRecord(chart::PriceSeries& s, int n) {
   }
 }
 
-// The end of a stored mm/dd/yy record: repairs, the limit, the date number
+// The end of a stored record with a date text: repairs, the limit, the date number
 // and the progress display. False when the file has too many records.
 bool FinishSecondRecord(const TextPriceFile& file, int n, std::string_view date_text) {
   chart::PriceSeries& s = file.load.series;
@@ -41,13 +41,14 @@ bool FinishSecondRecord(const TextPriceFile& file, int n, std::string_view date_
 
 // The whole file from its start, one comma-separated item per letter.
 void ReadCommaRecords(const TextPriceFile& file) {
-  TextCursor cursor(file.bytes);
+  if (!file.FirstRecordFits(true)) return;
+  TextCursor cursor(file.bytes, file.head.records_from);
   chart::PriceSeries& s = file.load.series;
   std::string date_text;
   int n = 0;
   while (!cursor.OnlyBlanksLeft()) {
     ++n;
-    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(0, n);
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(n);
     if (!FinishSecondRecord(file, n, date_text)) return;
   }
   s.Count = static_cast<int16_t>(n);
@@ -58,7 +59,7 @@ void ReadCommaRecords(const TextPriceFile& file) {
 // separated lines store the prices only (columns up to Open), not volume and
 // interest.
 void ReadStandardDateRecords(const TextPriceFile& file) {
-  TextCursor cursor(file.bytes);
+  TextCursor cursor(file.bytes, file.head.records_from);
   chart::PriceSeries& s = file.load.series;
   BlankFields fields(file.fields.size());
   int n = 0;
@@ -79,14 +80,15 @@ void ReadStandardDateRecords(const TextPriceFile& file) {
 // The loader's number-date reader without its symbol rules: a bar without
 // close and high repeats the close, high and low of the bar before.
 void ReadNumberDateRecords(const TextPriceFile& file) {
-  TextCursor cursor(file.bytes);
+  if (!file.FirstRecordFits(false)) return;
+  TextCursor cursor(file.bytes, file.head.records_from);
   chart::PriceSeries& s = file.load.series;
   int n = 0;
   while (!cursor.OnlyBlanksLeft()) {
     ++n;
     for (int column : file.fields.columns()) {
       const std::optional<std::string_view> number = cursor.ReadNumberItem();
-      if (!number) return file.RanOut(0, n);
+      if (!number) return file.RanOut(n);
       s.column(column)[n] = static_cast<float>(Val(*number));
     }
     if (s.Close[n] == 0 && s.High[n] == 0) {
@@ -106,11 +108,12 @@ void ReadNumberDateRecords(const TextPriceFile& file) {
 SeriesLoad ReadSecondTextFile(ByteSource& bytes, const TextPriceRequest& request) {
   SeriesLoad load;
   const Settings& settings = request.settings;
-  const TextPriceFile file{request, bytes, FieldMap(settings.FieldOrder), load};
+  const TextHead head = ReadTextHead(bytes, settings.DataExtension == "CSV");
+  const TextPriceFile file(request, bytes, head, load);
   if (settings.DataExtension == "CSV") {
     // Without a data record after the header lines there is nothing to read.
-    TextScan scan(bytes, HeaderLinesEnd(bytes));
-    if (scan.LineCount() > kHeaderLines) ReadHeaderLineFile(file, scan);
+    TextScan scan(bytes, head.records_from);
+    if (scan.LineCount() > head.lines) ReadHeaderLineFile(file, scan);
   } else if (settings.DateFormat == "S") {
     ReadStandardDateRecords(file);
   } else {

@@ -11,7 +11,7 @@
 namespace kes::data {
 
 // The header-line reader of the loader for "CSV" files (nothing to read
-// without a record after the two header lines); for the other text files the
+// without a record after the header lines); for the other text files the
 // spread's own variants of the standard-date and number-date readers, in
 // which every record counts and a file of 399 records or more is refused
 // (TooManyLines, TooManyPoints).

@@ -1,5 +1,5 @@
-// The standard-date reader: records of a date text mm/dd/yy and numbers,
-// separated by blanks, or by commas when any line holds a comma.
+// The standard-date reader: records of a date text and numbers, separated by
+// blanks, or by commas when any record holds a comma.
 #include "data/text_reader_common.h"
 
 namespace kes::data {
@@ -23,20 +23,21 @@ void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) 
 // to record.
 void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
   chart::PriceSeries& s = file.load.series;
-  const int64_t records = scan.LineCount();
+  if (!file.FirstRecordFits(true)) return;
+  const int64_t records = file.Records(scan);
   SlotRule slots(s, records);
-  TextCursor cursor(file.bytes);
+  TextCursor cursor(file.bytes, file.head.records_from);
   int64_t first = 1;
   if (!scan.ItemsDependOnTheirKind() && !file.fields.DateTextCarriesOver()) {
     first = slots.FirstKept();
     if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
-      return file.RanOut(0, *ended);
+      return file.RanOut(*ended);
     }
   }
   std::string date_text;
   for (int64_t i = first; i <= records; ++i) {
     const int n = slots.SlotOf(i);
-    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(0, i);
+    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(i);
     if (n > 0) FinishRecord(file, n, date_text);
   }
   s.Count = slots.Count();
@@ -45,9 +46,9 @@ void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
 // Lines split at blanks; the lines before the first kept one are not read.
 void ReadBlankMode(const TextPriceFile& file, TextScan& scan) {
   chart::PriceSeries& s = file.load.series;
-  const int64_t records = scan.LineCount();
+  const int64_t records = file.Records(scan);
   SlotRule slots(s, records);
-  TextCursor cursor(file.bytes, scan.LineOffset(slots.FirstKept()));
+  TextCursor cursor(file.bytes, scan.LineOffset(file.head.lines + slots.FirstKept()));
   BlankFields fields(file.fields.size());
   for (int64_t i = slots.FirstKept(); i <= records; ++i) {
     const int n = slots.SlotOf(i);
@@ -64,7 +65,8 @@ void ReadBlankMode(const TextPriceFile& file, TextScan& scan) {
 
 }  // namespace
 
-// A line with a comma anywhere in the file makes the whole file comma-separated.
+// A record with a comma anywhere in the file makes the whole file
+// comma-separated; a header line's commas do not count.
 void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan) {
   if (file.request.FileName.find('.') == std::string_view::npos) {
     file.load.fault.emplace(LoadFaultKind::NameWithoutDot, std::string(file.request.FullName));

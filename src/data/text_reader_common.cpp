@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "shared/date_text.h"
+#include "shared/header_line.h"
+
 namespace kes::data {
 
 namespace {
@@ -46,37 +49,87 @@ bool FieldMap::DateTextCarriesOver() const {
 
 namespace {
 
-// How many number items a line holds; none when it holds only blanks and
-// NUL bytes, as a file padded at its end does.
-int FieldsOf(std::string_view line) {
+// How many items a line holds, number items or text items; none when it
+// holds only blanks and NUL bytes, as a file padded at its end does.
+int FieldsOf(std::string_view line, bool text_items = false) {
   if (line.find_first_not_of(std::string_view(" \t\0", 3)) == std::string_view::npos) return 0;
   MemoryBytes bytes(line);
   TextCursor cursor(bytes);
   int fields = 0;
-  while (cursor.ReadNumberItem()) ++fields;
+  while (text_items ? cursor.ReadText() : cursor.ReadNumberItem()) ++fields;
   return fields;
+}
+
+// A line this long is no header line, and a first record is looked at up to
+// this length: the lines of a file without line ends are not read whole.
+constexpr std::size_t kLongestHeaderLine = 4096;
+
+// The line that begins at `offset`, up to kLongestHeaderLine bytes of it: a
+// view of the bytes, valid until they are asked for again.
+std::string_view LineFrom(ByteSource& bytes, uint64_t offset) {
+  const std::string_view start = bytes.Bytes(offset, kLongestHeaderLine);
+  return start.substr(0, start.find_first_of(std::string_view("\r\n\x1a", 3)));
+}
+
+// The offset after the first `lines` lines.
+uint64_t LinesEnd(ByteSource& bytes, int lines) {
+  TextCursor cursor(bytes);
+  for (int k = 0; k < lines; ++k) cursor.ReadLine();
+  return cursor.offset();
 }
 
 }  // namespace
 
-void TextPriceFile::RanOut(uint64_t records_from, int64_t record) const {
+TextHead ReadTextHead(ByteSource& bytes, bool header_line_layout) {
+  const std::string_view first = LineFrom(bytes, 0);
+  std::optional<std::string> order = first.size() < kLongestHeaderLine ? HeaderFieldOrder(first) : std::nullopt;
+  if (order) {
+    const uint64_t records_from = LinesEnd(bytes, 1);
+    if (!header_line_layout || BeginsWithNumber(LineFrom(bytes, records_from))) {
+      return TextHead{1, records_from, std::move(order)};
+    }
+  }
+  if (!header_line_layout) return TextHead{};
+  return TextHead{kHeaderLines, LinesEnd(bytes, kHeaderLines), std::nullopt};
+}
+
+TextPriceFile::TextPriceFile(const TextPriceRequest& request, ByteSource& bytes, const TextHead& head,
+                             SeriesLoad& load)
+    : request(request),
+      bytes(bytes),
+      head(head),
+      fields(head.field_order ? *head.field_order : request.settings.FieldOrder),
+      load(load) {}
+
+void TextPriceFile::RanOut(int64_t record) const {
   TextCursor lines(bytes);
   int64_t number = 1;
-  for (; lines.offset() < records_from && lines.ReadLine(); ++number) {
+  for (; lines.offset() < head.records_from && lines.ReadLine(); ++number) {
   }
   const int wanted = fields.size();
+  const std::string of_the_order = head.field_order ? " fields its header line names."
+                                                    : " fields of the field order " + request.settings.FieldOrder + '.';
   for (; const std::optional<std::string_view> line = lines.ReadLine(); ++number) {
     const int held = FieldsOf(*line);
     if (held > 0 && held < wanted) {
       load.fault.emplace(LoadFaultKind::TooFewFields, std::string(request.FullName),
                          "Line " + std::to_string(number) + " holds " + std::to_string(held) + " of the " +
-                             std::to_string(wanted) + " fields of the field order " + request.settings.FieldOrder +
-                             ".");
+                             std::to_string(wanted) + of_the_order);
       return;
     }
   }
   load.fault.emplace(LoadFaultKind::EndsEarly, std::string(request.FullName),
                      "It ends inside record " + std::to_string(record) + ".");
+}
+
+bool TextPriceFile::FirstRecordFits(bool text_items) const {
+  if (!head.field_order) return true;
+  const int held = FieldsOf(LineFrom(bytes, head.records_from), text_items);
+  if (held <= fields.size()) return true;
+  load.fault.emplace(LoadFaultKind::TooManyFields, std::string(request.FullName),
+                     "Line " + std::to_string(head.lines + 1) + " holds " + std::to_string(held) +
+                         " fields, more than the " + std::to_string(fields.size()) + " its header line names.");
+  return false;
 }
 
 SlotRule::SlotRule(chart::PriceSeries& series, int64_t records)
@@ -139,8 +192,10 @@ void ClampOpen(chart::PriceSeries& s, int n) {
 void FlatPrice(chart::PriceSeries& s, int n) { s.High[n] = s.Low[n] = s.Open[n] = s.Close[n]; }
 
 // Month, day and year at fixed places, as in "05/03/92": a month or day of
-// one digit does not read as meant.
+// one digit does not read as meant there, which the forms of ReadDateText
+// mend.
 float TextDate(std::string_view date_text) {
+  if (const std::optional<WrittenDate> date = ReadDateText(date_text)) return static_cast<float>(DateNumber(*date));
   const float yy = ValueOf(date_text.substr(date_text.size() - std::min<std::size_t>(date_text.size(), 2)));
   const float mm = ValueOf(Part(date_text, 0, 2));
   const float dd = ValueOf(Part(date_text, 3, 2));
@@ -170,6 +225,18 @@ void BlankFields::Split(std::string_view line) {
   Set(k, line.substr(start));
 }
 
+namespace {
+
+// The day of a date text as two characters: those of the day it writes in a
+// form of ReadDateText, else its fourth and fifth.
+std::string DayText(std::string_view date_text) {
+  const std::optional<WrittenDate> date = ReadDateText(date_text);
+  if (!date) return std::string(Part(date_text, 3, 2));
+  return {static_cast<char>('0' + date->day / 10), static_cast<char>('0' + date->day % 10)};
+}
+
+}  // namespace
+
 // The time rule of intraday files: with the time second in the field order,
 // a time hh:mm turns the date text mm/dd/yy into hh/mm/dd, so that the date
 // number (day, hour, minute) grows through the bars of one day.
@@ -184,8 +251,7 @@ bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero
       const std::optional<std::string_view> t = cursor.ReadText();
       if (!t) return false;
       if (fields.TimeSecond() && t->size() == 5 && t->find(':') != std::string_view::npos) {
-        date_text = std::string(t->substr(0, 2)) + "/" + std::string(t->substr(3, 2)) + "/" +
-                    std::string(Part(date_text, 3, 2));
+        date_text = std::string(t->substr(0, 2)) + "/" + std::string(t->substr(3, 2)) + "/" + DayText(date_text);
       }
     } else {
       const std::optional<std::string_view> number = cursor.ReadNumberItem();
@@ -194,12 +260,6 @@ bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero
     }
   }
   return true;
-}
-
-uint64_t HeaderLinesEnd(ByteSource& bytes) {
-  TextCursor cursor(bytes);
-  for (int k = 0; k < kHeaderLines; ++k) cursor.ReadLine();
-  return cursor.offset();
 }
 
 }  // namespace kes::data

@@ -1,7 +1,7 @@
 // What the three text price file readers share: the field map, the slot rule
 // that keeps the last 399 records, the repair rules that turn incomplete
-// records into usable bars, the mm/dd/yy date conversion and the reading of
-// one record's fields.
+// records into usable bars, the date conversion and the reading of one
+// record's fields, and what comes before the records.
 #pragma once
 
 #include <cstdint>
@@ -42,17 +42,45 @@ class FieldMap {
   bool time_second_;
 };
 
+// What comes before the records of a text price file: the lines that are no
+// records, and the field order of a header line that names the columns.
+struct TextHead {
+  int lines = 0;
+  uint64_t records_from = 0;  // where the first record begins
+  std::optional<std::string> field_order;
+};
+
+// The lines before the records of a header-line ("CSV") file, unless its
+// first line names the columns and a record follows it at once.
+inline constexpr int kHeaderLines = 2;
+
+// The head of a file in the header-line layout (`header_line_layout`) or in
+// another text layout: a first line that names the columns (HeaderFieldOrder)
+// is no record, and in the header-line layout it is the only line before the
+// records when the line after it begins with a number.
+TextHead ReadTextHead(ByteSource& bytes, bool header_line_layout);
+
 // A text price file given to one of the readers, and what they read from it.
 struct TextPriceFile {
+  TextPriceFile(const TextPriceRequest& request, ByteSource& bytes, const TextHead& head, SeriesLoad& load);
+
   const TextPriceRequest& request;
   ByteSource& bytes;
-  FieldMap fields;
+  const TextHead& head;
+  FieldMap fields;  // of the header line's field order, else of the settings'
   SeriesLoad& load;
 
-  // The items ended inside record `record` (from 1) of the records that
-  // begin at offset `records_from`: too few fields, if a line there holds
-  // some but fewer than the field order asks for, else the file ends early.
-  void RanOut(uint64_t records_from, int64_t record) const;
+  // The records: the lines after the head.
+  int64_t Records(const TextScan& scan) const { return scan.LineCount() - head.lines; }
+  // The items ended inside record `record` (from 1): too few fields, if a
+  // line there holds some but fewer than the field order asks for, else the
+  // file ends early.
+  void RanOut(int64_t record) const;
+  // Whether the first record holds no more fields, as text items
+  // (`text_items`) or number items, than a header line names; the fault
+  // TooManyFields when it holds more, since every record would be read
+  // shifted.
+  bool FirstRecordFits(bool text_items) const;
 };
 
 // Record i (from 1) of `records` goes to slot i - FirstKept + 1, so that only
@@ -104,7 +132,10 @@ void CopyPreviousBar(chart::PriceSeries& s, int n);
 // The close a missing open is taken from: the bar's own close on slot 1.
 float PreviousClose(const chart::PriceSeries& s, int n);
 
-// The date number yymmdd of a date text mm/dd/yy.
+// The date number yymmdd of a date text: the day it writes in one of the
+// forms of ReadDateText, else what the fixed places of mm/dd/yy give (month
+// the first two characters, day the fourth and fifth, year the last two),
+// which is also the day of such a form wherever it is written so.
 float TextDate(std::string_view date_text);
 
 // The fields of a blank-separated line: a blank starts the next field only
@@ -134,13 +165,6 @@ class BlankFields {
 // intraday time is found) instead of as numbers. False when the items ended.
 bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, chart::PriceSeries& s,
                     int n, std::string& date_text);
-
-// The lines before the records of a header-line ("CSV") file.
-inline constexpr int kHeaderLines = 2;
-
-// The offset after the header lines, where the records of a header-line file
-// begin.
-uint64_t HeaderLinesEnd(ByteSource& bytes);
 
 void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan);
 void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan);

@@ -152,7 +152,7 @@ __attribute__((always_inline)) inline BlockBits Step(const char* p, const ByteMa
     s.items += std::popcount(b.item_starts);
   }
   s.line_ends += std::popcount(b.line_ends);
-  f.commas = f.commas || commas != 0;
+  if (kCountItems) f.commas = f.commas || commas != 0;
 
   const int last = LastBit(valid);
   s.item = BitAt(items, last);

@@ -52,6 +52,7 @@ class TextScan {
   // without a line end counts when it holds anything but blanks and NUL
   // bytes (a file padded at its end has no line there).
   int64_t LineCount() const { return state_.line_ends + (unended_line_ ? 1 : 0); }
+  // Whether a comma stands in the text from items_from on.
   bool AnyComma() const { return any_comma_; }
   int64_t Items() const { return state_.items; }
   // Whether the items from items_from on could be other items when read as

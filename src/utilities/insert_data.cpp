@@ -1,8 +1,10 @@
 // "Insert Data": a blank record for a missing day goes into every price file
 // of the data directory, before the first record of a later day.
+#include <algorithm>
 #include <optional>
 
 #include "platform/toolkit/window.h"
+#include "shared/header_line.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 #include "utilities/entry_window.h"
@@ -85,7 +87,7 @@ class Insertion {
     Placement placement = Placement::NotInserted;
     if (!lines.empty()) {
       if (DateTextLength(lines.front()) <= 0) return DateNotFound();
-      placement = Place(lines);
+      placement = Place(lines, HeaderFieldOrder(lines.front()));
     }
     if (placement == Placement::Inserted) WriteLines(state_, name, lines);
     status.Locate(4, 28);
@@ -101,23 +103,27 @@ class Insertion {
   // day is there already; records whose first field names no day (a heading)
   // are passed over. Days compare as days, not as texts, so that neither a
   // year's end nor a date written without its leading blank misplaces it.
-  Placement Place(std::vector<std::string>& lines) const {
+  Placement Place(std::vector<std::string>& lines, const std::optional<std::string>& header_order) const {
     const bool comma = IsCommaSeparated(lines.front());
     for (auto line = lines.begin(); line != lines.end(); ++line) {
       const auto day = DayOfDateField(FirstField(*line, comma), standard_, this_year_);
       if (!day || *day < day_) continue;
       if (*day == day_) return Placement::Present;
-      lines.insert(line, BlankRecord(comma));
+      lines.insert(line, BlankRecord(comma, header_order));
       return Placement::Inserted;
     }
     return Placement::NotInserted;
   }
 
   // The key and one zero field for each letter of the field order after the
-  // first; a field order of three letters or fewer gives one zero field.
-  std::string BlankRecord(bool comma) const {
+  // first; a field order of three letters or fewer gives one zero field. In
+  // a file whose header line names the columns, which the chart program
+  // reads by those names, one zero field for each column after the first.
+  std::string BlankRecord(bool comma, const std::optional<std::string>& header_order) const {
     const std::size_t letters = state_.settings.FieldOrder.size();
-    const std::size_t zeros = letters <= 3 ? 1 : letters - 1;
+    const std::size_t zeros = header_order ? std::max<std::size_t>(header_order->size(), 2) - 1
+                              : letters <= 3 ? 1
+                                             : letters - 1;
     std::string record = key_;
     for (std::size_t i = 0; i < zeros; ++i) record += comma ? ", 0" : "  0";
     return record;

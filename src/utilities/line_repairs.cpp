@@ -36,7 +36,10 @@ FileResult DateNotFound(MenuState& state, toolkit::Window& status) {
 FileResult DropRepeatedDates(MenuState& state, toolkit::Window& status, const std::string& name) {
   const std::vector<std::string> lines = ReadLines(state, name);
   if (lines.size() <= 2) return FileResult::Passed;
-  const int length = DateTextLength(lines.front());
+  // On a header line that names the columns the date field would be "Date",
+  // and records that agree in their first four characters ("01/0", "2001")
+  // would count as one day.
+  const int length = DateTextLength(lines[FirstRecord(lines)]);
   if (length <= 0) return DateNotFound(state, status);
   std::vector<std::string> kept{Padded(lines.front())};
   for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "shared/date_text.h"
+#include "shared/header_line.h"
+
 namespace kes::utilities {
 
 namespace {
@@ -43,6 +46,14 @@ std::optional<CalendarDay> StandardDay(std::string_view field, int this_year) {
   return Day(*year, *month, *day, this_year);
 }
 
+// A form of date texts that mm/dd/yy with its one- or two-digit parts does
+// not cover: a year first, or the parts joined by "-" or ".".
+std::optional<CalendarDay> WrittenDay(std::string_view field, int this_year) {
+  const std::optional<WrittenDate> date = ReadDateText(field);
+  if (!date) return std::nullopt;
+  return CalendarDay{date->four_digit_year ? date->year : FullYear(date->year, this_year), date->month, date->day};
+}
+
 std::optional<CalendarDay> NumberDay(std::string_view field, int this_year) {
   const auto number = Digits(field);
   if (!number) return std::nullopt;
@@ -81,6 +92,10 @@ int DateTextLength(std::string_view first_line) {
   return blank == std::string_view::npos ? -1 : static_cast<int>(blank);
 }
 
+std::size_t FirstRecord(const std::vector<std::string>& lines) {
+  return lines.size() > 1 && HeaderFieldOrder(lines.front()) ? 1 : 0;
+}
+
 bool IsCommaSeparated(std::string_view first_line) { return first_line.find(',') != std::string_view::npos; }
 
 std::string_view DateText(std::string_view line, int length) {
@@ -96,7 +111,9 @@ int FullYear(int year, int this_year) {
 
 std::optional<CalendarDay> DayOfDateField(std::string_view field, bool standard_dates, int this_year) {
   field = Trimmed(field);
-  return standard_dates ? StandardDay(field, this_year) : NumberDay(field, this_year);
+  if (!standard_dates) return NumberDay(field, this_year);
+  if (std::optional<CalendarDay> day = StandardDay(field, this_year)) return day;
+  return WrittenDay(field, this_year);
 }
 
 std::string FirstField(std::string_view line, bool comma_separated) {

@@ -22,6 +22,10 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // blank at or after the third character. 0 or less when there is no date.
 int DateTextLength(std::string_view first_line);
 bool IsCommaSeparated(std::string_view first_line);
+// The line of the first record: the second when the first is a header line
+// that names the columns (as files exported by finance sites begin), else
+// the first.
+std::size_t FirstRecord(const std::vector<std::string>& lines);
 // The first `length` characters of a line (the whole line when shorter).
 std::string_view DateText(std::string_view line, int length);
 
@@ -38,7 +42,8 @@ struct CalendarDay {
 int FullYear(int year, int this_year);
 
 // The day a date field names, or nothing when it names none: "S" dates are
-// written mm/dd/yy (one or two digits each), every other date format as the
+// written mm/dd/yy (one or two digits each) or in the other forms of
+// ReadDateText ("2001-09-26", "9.26.01"), every other date format as the
 // number yymmdd.
 std::optional<CalendarDay> DayOfDateField(std::string_view field, bool standard_dates, int this_year);
 

@@ -51,6 +51,20 @@ const TextFaultCase kTextFaults[] = {
      "Date,Open,High,Low,Close,Volume,Interest\r\nfrom a service\r\n10/30/92,410,412,408,409,1000,5\r\n"
      "10/31/92,410,412\r\n",
      LoadFaultKind::TooFewFields, "Line 4 holds 3 of the 7 fields of the field order DOHLCVI."},
+    {"a header line that names more columns than the lines hold", "CSV", "I", "DOHLCVI", "IBM.CSV",
+     "Date,Open,High,Low,Close,Adj Close,Volume\r\n" + Repeated("2003-02-27,77.9,78.59,76.75,77.28,9927900\r\n", 500),
+     LoadFaultKind::TooFewFields, "Line 2 holds 6 of the 7 fields its header line names."},
+    {"a header line that names fewer columns than the lines hold, commas", "PRN", "S", "DOHLCVI", "IBM.PRN",
+     "Date,Open,High,Low,Close\r\n" + Repeated("2003-02-27,77.9,78.59,76.75,77.28,9927900\r\n", 3),
+     LoadFaultKind::TooManyFields, "Line 2 holds 6 fields, more than the 5 its header line names."},
+    {"a header line that names fewer columns than the lines hold, header-line layout", "CSV", "I", "DOHLCVI",
+     "IBM.CSV", "Date,Open,High,Low,Close\r\n" + Repeated("2003-02-27,77.9,78.59,76.75,77.28,9927900\r\n", 3),
+     LoadFaultKind::TooManyFields, "Line 2 holds 6 fields, more than the 5 its header line names."},
+    {"a header line that names fewer columns than the lines hold, number dates", "PRN", "I", "DOHLCVI", "IBM.PRN",
+     "Date Open High Low Close\r\n" + Repeated("030227 77.9 78.59 76.75 77.28 9927900\r\n", 3),
+     LoadFaultKind::TooManyFields, "Line 2 holds 6 fields, more than the 5 its header line names."},
+    {"a header line alone", "PRN", "S", "DOHLCVI", "IBM.PRN", "Date,Open,High,Low,Close,Volume\r\n",
+     LoadFaultKind::NoPriceLines, ""},
     {"a blank line inside a comma file", "PRN", "S", "DOHLCVI", "IBM.PRN",
      "10/30/92,410,412,408,409,1000,5\r\n\r\n10/31/92,410,412,408,409,1000,5\r\n", LoadFaultKind::EndsEarly,
      "It ends inside record 3."},
@@ -105,6 +119,10 @@ TEST(SecondTextFileFaults, SayWhatKindWhichFileAndWhy) {
       {"numbers that end inside a record", "I", "921030 1 2 3 4 5 6\r\n921031 1 2\r\n", LoadFaultKind::TooFewFields},
       {"comma items shifted by a blank line", "S", "10/30/92,1,2,3,4,5,6\r\n\r\n10/31/92,1,2,3,4,5,6\r\n",
        LoadFaultKind::EndsEarly},
+      {"a header line that names fewer columns than a comma line holds", "S",
+       "Date,Close,High,Low\r\n10/30/92,1,2,3,4,5,6\r\n", LoadFaultKind::TooManyFields},
+      {"a header line that names fewer columns than a number line holds", "I",
+       "Date Close High Low\r\n921030 1 2 3 4 5 6\r\n", LoadFaultKind::TooManyFields},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
 // The shared price histories, converted into every text layout the loader
-// reads, load the same bars: a long history its last 399, a year whole, and
+// reads and written as finance sites export them, load the same bars: a long history its last 399, a year whole, and
 // the first 398, 399, 400 and 1000 days of the long one as files of their
 // own. In the comma layouts the same file with its dates in double quotes,
 // which the loader reads record by record from the first (a quoted item
@@ -22,7 +22,7 @@ namespace {
 // One line of "Date,Open,High,Low,Close,Volume" with an ISO date, the numbers
 // kept as their text so that every layout writes exactly the same digits.
 struct SourceBar {
-  std::string yy, mm, dd, open, high, low, close, volume;
+  std::string year, yy, mm, dd, open, high, low, close, volume;
 };
 
 std::vector<std::string> SplitAt(const std::string& line, char separator) {
@@ -41,7 +41,8 @@ std::vector<SourceBar> ReadSource(const std::string& name) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> f = SplitAt(line, ',');
     const std::vector<std::string> date = SplitAt(f.at(0), '-');
-    bars.push_back({date.at(0).substr(2), date.at(1), date.at(2), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5)});
+    bars.push_back(
+        {date.at(0), date.at(0).substr(2), date.at(1), date.at(2), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5)});
   }
   return bars;
 }
@@ -54,7 +55,8 @@ struct Layout {
   const char* extension;
   const char* date_format;
   const char* field_order;
-  int header_lines;
+  int header_lines;  // copies of `header` before the records
+  const char* header;
   std::string (*line)(const SourceBar&);
   bool volume_in_open_field;  // "DC" number-date files: the open is lost
   bool commas;
@@ -62,31 +64,58 @@ struct Layout {
 
 std::string SlashDate(const SourceBar& b) { return b.mm + "/" + b.dd + "/" + b.yy; }
 std::string YymmddDate(const SourceBar& b) { return b.yy + b.mm + b.dd; }
+std::string IsoDate(const SourceBar& b) { return b.year + "-" + b.mm + "-" + b.dd; }
+
+constexpr const char* kNames = "Date,Open,High,Low,Close,Volume";
+
+// With an adjusted close (the low, to tell it from the close).
+std::string ExportLine(const SourceBar& b) {
+  return IsoDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.low + "," + b.volume;
+}
 
 const Layout kLayouts[] = {
-    {"HeaderLines", "CSV", "I", "DOHLCV", 2,
+    {"HeaderLines", "CSV", "I", "DOHLCV", 2, kNames,
      [](const SourceBar& b) { return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume; },
      false, true},
-    {"StandardDateCommas", "TXT", "S", "DOHLCVI", 0,
+    {"StandardDateCommas", "TXT", "S", "DOHLCVI", 0, kNames,
      [](const SourceBar& b) {
        return SlashDate(b) + "," + b.open + "," + b.high + "," + b.low + "," + b.close + "," + b.volume + ",0";
      },
      false, true},
-    {"StandardDateBlanks", "TXT", "S", "DOHLCVI", 0,
+    {"StandardDateBlanks", "TXT", "S", "DOHLCVI", 0, kNames,
      [](const SourceBar& b) {
        return SlashDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
      },
      false, false},
-    {"NumberDate", "PRN", "I", "DOHLCVI", 0,
+    {"NumberDate", "PRN", "I", "DOHLCVI", 0, kNames,
      [](const SourceBar& b) {
        return YymmddDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
      },
      false, false},
-    {"NumberDateDc", "DC", "I", "DCHLOVI", 0,
+    {"NumberDateDc", "DC", "I", "DCHLOVI", 0, kNames,
      [](const SourceBar& b) {
        return YymmddDate(b) + " " + b.close + " " + b.high + " " + b.low + " " + b.volume + " 0 0";
      },
      true, false},
+    // As finance sites export them, with a header line that names the
+    // columns and gives their order; the settings' order is not theirs. The
+    // adjusted close is not the bar's close.
+    {"ExportHeaderLine", "CSV", "I", "DCHLOVI", 1, "Date,Open,High,Low,Close,Adj Close,Volume",
+     ExportLine,
+     false, true},
+    {"ExportStandardDateCommas", "TXT", "S", "DCHLOVI", 1, "Date,Open,High,Low,Close,Adj Close,Volume",
+     ExportLine,
+     false, true},
+    {"ExportStandardDateBlanks", "TXT", "S", "DCHLOVI", 1, "Date Open High Low Close Adj Close Volume",
+     [](const SourceBar& b) {
+       return IsoDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.low + " " + b.volume;
+     },
+     false, false},
+    {"NamedNumberDate", "PRN", "I", "DCHLOVI", 1, "Date Open High Low Close Volume OI",
+     [](const SourceBar& b) {
+       return YymmddDate(b) + " " + b.open + " " + b.high + " " + b.low + " " + b.close + " " + b.volume + " 0";
+     },
+     false, false},
 };
 
 struct History {
@@ -151,7 +180,7 @@ TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
   std::vector<SourceBar> source = ReadSource(history.file);
   ASSERT_GT(source.size(), std::max<std::size_t>(200, length.days)) << history.file;
   if (length.days > 0) source.resize(length.days);
-  std::vector<std::string> lines(static_cast<std::size_t>(layout.header_lines), "Date,Open,High,Low,Close,Volume");
+  std::vector<std::string> lines(static_cast<std::size_t>(layout.header_lines), layout.header);
   for (const SourceBar& b : source) lines.push_back(layout.line(b));
   const chart::PriceSeries series = LoadLines(history, layout, lines, line_end);
 
@@ -170,7 +199,7 @@ TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
   std::vector<std::string> quoted = lines;
   for (std::size_t k = static_cast<std::size_t>(layout.header_lines); k < quoted.size(); ++k) {
     const std::size_t comma = quoted[k].find(',');
-    quoted[k] = "\"" + quoted[k].substr(0, comma) + "\"" + quoted[k].substr(comma);
+    quoted[k] = '"' + quoted[k].substr(0, comma) + '"' + quoted[k].substr(comma);
   }
   EXPECT_TRUE(SameSeries(LoadLines(history, layout, quoted, line_end), series));
 }

@@ -55,6 +55,16 @@ TEST(RemoveDuplicate, DropsTheRecordsThatRepeatTheDateOfTheOneKept) {
        CrLf({Padded(" 930104 1 2 3"), Padded(" 930105 1 2 3")})},
       {"comma-separated records", CrLf({"930104,1,2,3", "930105,1,2,3", "930105,4,5,6", "930106,1,2,3"}),
        CrLf({Padded("930104,1,2,3"), Padded("930105,1,2,3"), Padded("930106,1,2,3")})},
+      // The date field is found on the first record, not on the names, whose
+      // "Date" would make one day of every record of a year or month.
+      {"a header line of names before comma-separated records",
+       CrLf({"Date,Open,High,Low,Close,Volume", "2003-02-27,1,2", "2003-02-28,1,2", "2003-02-28,3,4",
+             "2003-03-03,1,2"}),
+       CrLf({Padded("Date,Open,High,Low,Close,Volume"), Padded("2003-02-27,1,2"), Padded("2003-02-28,1,2"),
+             Padded("2003-03-03,1,2")})},
+      {"a header line of names before blank-separated records",
+       CrLf({"Date Open High Low Close", "01/04/93 1", "01/05/93 2", "01/05/93 2", "01/06/93 3"}),
+       CrLf({Padded("Date Open High Low Close"), Padded("01/04/93 1"), Padded("01/05/93 2"), Padded("01/06/93 3")})},
       // Files without a repeated date keep their bytes (and their date).
       {"one line", a + "\n", a + "\n"},
       {"two lines of one date", CrLf({b, b2}), CrLf({b, b2})},
@@ -315,6 +325,17 @@ TEST(InsertData, TheBlankRecordGoesBeforeTheFirstLaterDay) {
        CrLf({"Date,Open,High,Low,Close,Volume,OpenInt", "Daily prices", "01/04/93,1,2", "01/05/93" + comma6,
              "01/06/93,3,4"}),
        false},
+      {"dates of other forms", kStandardDates, "01/03/00", CrLf({"12.30.99 1", "1999-12-31 2", "1-4-00 3"}),
+       CrLf({"12.30.99 1", "1999-12-31 2", "01/03/00" + zeros6, "1-4-00 3"}), false},
+      // One zero field for each column after the date that the header line
+      // names, not for each letter of the field order.
+      {"an export with a header line of six names", kStandardDates, "01/03/00",
+       CrLf({"Date,Open,High,Low,Close,Volume", "1999-12-30,1,2,3,4,5", "2000-01-04,1,2,3,4,5"}),
+       CrLf({"Date,Open,High,Low,Close,Volume", "1999-12-30,1,2,3,4,5", "01/03/00, 0, 0, 0, 0, 0",
+             "2000-01-04,1,2,3,4,5"}),
+       false},
+      {"a date already there in another form", kStandardDates, "01/04/00", "1999-12-31 1\n2000-01-04 2\n",
+       "1999-12-31 1\n2000-01-04 2\n", false},
       {"a field order of three letters gives one zero field", SettingsChange{.field_order = "DCH"}, "01/05/93",
        CrLf({" 930104 1", " 930106 2"}), CrLf({" 930104 1", " 930105  0", " 930106 2"}), false},
       {"line feeds become CR LF where a record goes in",
