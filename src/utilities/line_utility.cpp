@@ -1,6 +1,6 @@
 #include "utilities/line_utility.h"
 
-#include "utilities/price_lines.h"
+#include "shared/text_lines.h"
 
 namespace kes::utilities {
 
@@ -41,7 +41,8 @@ void StepThroughPriceFiles(MenuState& state, const StatusLayout& layout, const F
 std::vector<std::string> ReadLines(MenuState& state, const std::string& name) {
   std::string text;
   UnderUtilityHandler(state, [&] { text = state.console.files().ReadAll(name); });
-  return SplitLines(text);
+  const std::vector<std::string_view> lines = SplitLines(text);
+  return {lines.begin(), lines.end()};
 }
 
 void WriteLines(MenuState& state, const std::string& name, const std::vector<std::string>& lines) {

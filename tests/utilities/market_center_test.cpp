@@ -64,6 +64,19 @@ TEST(MarketCenter, EachRecordIsAppendedToItsSymbolsPriceFile) {
                                                                     "You have just transferred  3 symbols."}));
 }
 
+// Blanks and NUL bytes after the last line end, in the daily file or in a
+// price file, are neither a record nor a line.
+TEST(MarketCenter, PaddingAfterTheLastLineEndIsNoRecordAndNoLine) {
+  using namespace std::string_literals;
+  const Workspace w;
+  w.dir.Write("DAILY/MC930104.MC", "IBM 1 2 3 4 5 6 7\r\n\0\0 \0"s);
+  w.dir.Write("DATA/IBM.DC", " 930101  9  9  9  9  9  9 \r\n \0\0"s);
+  UtilityRun run(w.dir, std::string(kSeparateFirst));
+  EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::WaitsForInput);
+  EXPECT_EQ(w.dir.Read("DATA/IBM.DC"), CrLf({" 930101  9  9  9  9  9  9 ", " 930104  1  2  3  4  5  6 "}));
+  EXPECT_EQ(BoxLines(run, 11, 1, 10, 70), std::vector<std::string>{"You have just transferred  1 symbols."});
+}
+
 TEST(MarketCenter, ADailyFileOf120RecordsMakesOneLineIn120Files) {
   const Workspace w;
   std::string daily;
