@@ -26,7 +26,7 @@ void StepThroughPriceFiles(MenuState& state, const StatusLayout& layout, const F
   int count = 0;
   for (const platform::DirEntry& file : files) {
     ++count;
-    const std::string name = InDirectory(directory, file.name);
+    const std::string name = InDirectory(directory, file.name, BareDrive::CurrentDirectory);
     PrintField(status, 5, 3, "Reading Datafile = " + name);
     if (layout.please_wait) PrintField(status, 6, 20, "Please wait.");
     const FileResult result = step(status, name);

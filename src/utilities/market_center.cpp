@@ -144,7 +144,7 @@ class Separation {
     const std::optional<std::string> chosen = ChosenName(names);
     if (!chosen || !Confirmed(*chosen)) return;
     window.Close();
-    Transfer(*chosen, InDirectory(SpecificationDirectory(*spec), *chosen));
+    Transfer(*chosen, InDirectory(SpecificationDirectory(*spec), *chosen, BareDrive::CurrentDirectory));
   }
 
  private:
@@ -159,8 +159,9 @@ class Separation {
     window.Locate(2, 1);
     window.Print("Bon'ville Input file spec.:", PrintMode::Centred);
     window.DrawBox(3, 4, 5, 38);
-    window.OpenEditField(kEntryField, InDirectory(WithoutLeadingBlanks(state_.settings.DailyPath), "*.MC"), 4, 5,
-                         {0, 7}, 23, 22);
+    window.OpenEditField(
+        kEntryField, InDirectory(WithoutLeadingBlanks(state_.settings.DailyPath), "*.MC", BareDrive::CurrentDirectory),
+        4, 5, {0, 7}, 23, 22);
     window.HorizontalLine(7);
     window.OpenButton(kEntryOk, toolkit::ButtonState::Normal, "OK", 8, 17);
     const std::optional<std::string> spec = RunEntryWindow(window);
@@ -238,7 +239,8 @@ class Separation {
   std::string Extension() const { return WithoutLeadingBlanks(state_.settings.DataExtension); }
 
   void AppendToPriceFile(const std::string& symbol, const std::string& line) {
-    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath), symbol + "." + Extension());
+    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath), symbol + "." + Extension(),
+                                         BareDrive::CurrentDirectory);
     UnderUtilityHandler(state_,
                         [&] { files_.WriteAll(name, Appended(ReadIfPresent(files_, name).value_or(""), line)); });
   }

@@ -160,6 +160,23 @@ TEST(MarketCenter, TheWindowsOnTheWay) {
   }
 }
 
+// The daily path and "*.MC" joined as every utility joins a path and a name:
+// one separator, none after a drive alone.
+TEST(MarketCenter, TheFileWindowOffersTheDailyPathsFiles) {
+  const struct {
+    std::string daily_path;
+    std::string offered;
+  } cases[] = {{"DAILY", "DAILY\\*.MC"}, {"C:\\DAILY\\", "C:\\DAILY\\*.MC"}, {"A:", "A:*.MC"}, {"", "*.MC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.daily_path);
+    TempDir dir;
+    dir.Write("DCVALU", SettingsLine({.data_path = "DATA", .daily_path = c.daily_path}));
+    UtilityRun run(dir, "{Enter}");
+    run.Run(utilities::SeparateMarketCenterFile);
+    EXPECT_EQ(run.Text(11, 24, 23), c.offered + std::string(23 - c.offered.size(), ' '));
+  }
+}
+
 TEST(MarketCenter, AGivenUpRunChangesNoPriceFile) {
   const struct {
     const char* name;
