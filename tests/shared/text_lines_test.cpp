@@ -30,9 +30,9 @@ const LinesCase kLinesCases[] = {
     {"blanks and NULs after the last line end", "a\r\n \t\0 "sv, {"a"}},
     {"a line of blanks with its end", "a\r\n  \r\n"sv, {"a", "  "}},
     {"nothing but padding", "  \0"sv, {}},
-    {"Ctrl+Z ends the text", "a\r\n\x1a" "b\r\n"sv, {"a"}},
-    {"Ctrl+Z ends a last line", "a\r\nb\x1a"sv, {"a", "b"}},
-    {"padding before Ctrl+Z", "a\r\n  \x1a" "b"sv, {"a"}},
+    {"Ctrl+Z ends the text", "a\r\n\032b\r\n"sv, {"a"}},
+    {"Ctrl+Z ends a last line", "a\r\nb\032"sv, {"a", "b"}},
+    {"padding before Ctrl+Z", "a\r\n  \032b"sv, {"a"}},
     {"a NUL inside a line", "a\0b\r\n"sv, {"a\0b"sv}},
 };
 
@@ -54,8 +54,8 @@ TEST(TextOfLines, EndsWithTheLastLine) {
       {"a\r\nb"sv, "a\r\nb"sv},
       {"a\r\nb \0"sv, "a\r\nb \0"sv},
       {"a\r\n \0\t"sv, "a\r\n"sv},
-      {"a\r\n\x1a\r\n"sv, "a\r\n"sv},
-      {"a\r\n \x1a" "b"sv, "a\r\n"sv},
+      {"a\r\n\032\r\n"sv, "a\r\n"sv},
+      {"a\r\n \032b"sv, "a\r\n"sv},
       {"\0\0"sv, ""sv},
   };
   for (const auto& c : cases) {
@@ -66,7 +66,7 @@ TEST(TextOfLines, EndsWithTheLastLine) {
 // Over texts of the bytes that matter, the text of the lines holds the same
 // lines and ends where the last of them ends.
 TEST(TextOfLines, HoldsTheLinesOfRandomTexts) {
-  static const std::string_view kParts[] = {"7", "ab", " ", "\t", "\r\n", "\n", "\r", "\0"sv, "\x1a"};
+  static const std::string_view kParts[] = {"7", "ab", " ", "\t", "\r\n", "\n", "\r", "\0"sv, "\032"};
   std::mt19937 random(1225);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(kParts) - 1);
   for (int round = 0; round < 3000; ++round) {

@@ -203,8 +203,7 @@ TEST(RemoveLast, DropsTheLastRecordOfEveryFile) {
       {"line feeds alone", "a 1\nb 2\nc 3\n", CrLf({"a 1", "b 2"})},
       {"carriage returns alone", "a 1\rb 2\r", CrLf({"a 1"})},
       {"the end-of-text byte is no record", "a 1\r\nb 2\r\n\x1A", CrLf({"a 1"})},
-      {"blanks and NULs after the last line end are no record", "a 1\r\nb 2\r\n  \0\0"s,
-       CrLf({"a 1"})},
+      {"blanks and NULs after the last line end are no record", "a 1\r\nb 2\r\n  \0\0"s, CrLf({"a 1"})},
       {"an empty last line is the last record", "a 1\r\nb 2\r\n\r\n", CrLf({"a 1", "b 2"})},
   };
   for (const auto& c : cases) {
