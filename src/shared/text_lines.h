@@ -23,7 +23,8 @@ constexpr bool IsPadding(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 // the padding after its last line end.
 std::string_view TextOfLines(std::string_view bytes);
 
-// The lines of a text, without their line ends, as views of it.
+// The lines of a text, without their line ends, as views of it: what
+// TextCursor::ReadLine gives one by one from a file read a window at a time.
 std::vector<std::string_view> SplitLines(std::string_view bytes);
 
 // The lines again, each ended by CR LF, as the programs write their files.
