@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/dos_names.h"
 #include "shared/errors.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -26,6 +27,12 @@ constexpr std::size_t kDataRecordLength = 32;
 constexpr int kWindow = 400;
 // Data records of a higher kind are skipped.
 constexpr uint8_t kLastUsedKind = 5;
+
+// A file of a directory, named directory + "\" + file: "A:" stands for the
+// root of drive A.
+std::string FileIn(std::string_view directory, std::string_view file) {
+  return platform::InDirectory(directory, file, platform::BareDrive::Root);
+}
 
 std::string WithoutLeadingBlank(std::string text) {
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -129,7 +136,7 @@ std::string AsListedDirectory(std::string entry) {
 // A missing list names no directory.
 std::string ReadPathList(const FileSource& files, std::string_view daily_path) {
   try {
-    return files(InDirectory(daily_path, "qpath"));
+    return files(FileIn(daily_path, "qpath"));
   } catch (const Error& error) {
     if (error.code() == ErrorCode::FileNotFound || error.code() == ErrorCode::PathNotFound) return {};
     throw;
@@ -191,7 +198,7 @@ float ConvertedPrice(uint16_t raw, int factor) {
 
 CsiIndexResult LookInCsiIndex(const FileSource& files, std::string_view directory, std::string_view file_name) {
   try {
-    return LookInIndex(OpenRecordFile(files, InDirectory(directory, "QMASTER"), kIndexRecordLength), file_name);
+    return LookInIndex(OpenRecordFile(files, FileIn(directory, "QMASTER"), kIndexRecordLength), file_name);
   } catch (const DamagedFile& damage) {
     return Failure(LoadFault(LoadFaultKind::Damaged, damage.file(), damage.reason()));
   } catch (const Error& error) {
@@ -202,7 +209,7 @@ CsiIndexResult LookInCsiIndex(const FileSource& files, std::string_view director
 SeriesLoad ReadCsiData(const FileSource& files, std::string_view directory, const CsiEntry& entry) {
   SeriesLoad load;
   try {
-    ReadBars(OpenRecordFile(files, InDirectory(directory, DataFileName(entry.record)), kDataRecordLength), entry, load);
+    ReadBars(OpenRecordFile(files, FileIn(directory, DataFileName(entry.record)), kDataRecordLength), entry, load);
   } catch (const DamagedFile& damage) {
     return FailedLoad(LoadFaultKind::Damaged, damage.file(), damage.reason());
   } catch (const Error& error) {

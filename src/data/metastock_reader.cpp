@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/text_reader_common.h"
+#include "platform/dos_names.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 
@@ -35,7 +36,10 @@ struct Security {
   const FileSource& files;
   MetaStockLoad& result;
 
-  std::string PathOf(std::string_view file) const { return InDirectory(data_path, file); }
+  // Named DataPath + "\" + file: "A:" stands for the root of drive A.
+  std::string PathOf(std::string_view file) const {
+    return platform::InDirectory(data_path, file, platform::BareDrive::Root);
+  }
   RecordFile Open(std::string_view file, std::size_t record_length) const {
     return OpenRecordFile(files, PathOf(file), record_length);
   }

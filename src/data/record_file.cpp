@@ -12,13 +12,6 @@ FileSource DiskFiles(const platform::Files& files) {
   return [&files](std::string_view name) { return files.ReadAll(name); };
 }
 
-std::string InDirectory(std::string_view directory, std::string_view name) {
-  std::string joined(directory);
-  if (!joined.empty() && joined.back() != '\\') joined += '\\';
-  joined += name;
-  return joined;
-}
-
 DamagedFile::DamagedFile(std::string file, std::string reason)
     : std::runtime_error(file + ": " + reason), file_(std::move(file)), reason_(std::move(reason)) {}
 

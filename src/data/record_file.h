@@ -22,10 +22,6 @@ using FileSource = std::function<std::string(std::string_view name)>;
 
 FileSource DiskFiles(const platform::Files& files);
 
-// `name` in `directory`, joined with "\". An empty directory is the current
-// one, and a directory that already ends in "\" gets no second one.
-std::string InDirectory(std::string_view directory, std::string_view name);
-
 // A file that cannot be what its format says: it ends inside a record it must
 // hold, or it carries a count its contents contradict. The readers turn it
 // into a load fault that gives `reason`.

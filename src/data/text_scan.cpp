@@ -9,11 +9,12 @@
 #include <immintrin.h>
 #endif
 
+#include "shared/text_lines.h"
+
 namespace kes::data {
 
 namespace {
 
-constexpr char kEndOfText = 26;  // Ctrl+Z
 constexpr std::size_t kBlock = 64;
 constexpr uint64_t kWholeBlock = ~uint64_t{0};
 
@@ -210,8 +211,6 @@ void VisitBlocks(ScanKernel kernel, const char* p, std::size_t n, TextScan::Stat
   VisitPortable<kCountItems>(p, n, s, f, visit);
 }
 
-bool IsFiller(char c) { return c == ' ' || c == '\t' || c == '\0'; }
-
 }  // namespace
 
 ScanKernel BestScanKernel() {
@@ -264,16 +263,16 @@ void TextScan::Scan(uint64_t from, uint64_t to, bool count_items) {
   kind_matters_ = findings.kind_matters;
 }
 
-// From the end of the text back to its last line end: a byte there that is
-// neither a blank nor a NUL makes a last line of its own.
+// From the end of the text back to its last line end: a byte there that is no
+// padding makes a last line of its own.
 bool TextScan::FindUnendedLine() {
   constexpr std::size_t kStep = 64 * 1024;
   for (uint64_t stop = end_; stop > 0;) {
     const uint64_t start = stop > kStep ? stop - kStep : 0;
     const std::string_view part = bytes_.Bytes(start, static_cast<std::size_t>(stop - start));
     for (std::size_t i = part.size(); i-- > 0;) {
-      if (part[i] == '\r' || part[i] == '\n') return false;
-      if (!IsFiller(part[i])) return true;
+      if (IsLineEnd(part[i])) return false;
+      if (!IsPadding(part[i])) return true;
     }
     stop = start;
   }

@@ -48,9 +48,8 @@ class TextScan {
 
   // Where the text ends: the first Ctrl+Z, else the end of the bytes.
   uint64_t end() const { return end_; }
-  // The lines: CR LF, LF alone and CR alone each end one, and a last line
-  // without a line end counts when it holds anything but blanks and NUL
-  // bytes (a file padded at its end has no line there).
+  // The lines, as every text file's lines are counted (shared/text_lines.h):
+  // the lines SplitLines gives, counted without taking them apart.
   int64_t LineCount() const { return state_.line_ends + (unended_line_ ? 1 : 0); }
   // Whether a comma stands in the text from items_from on.
   bool AnyComma() const { return any_comma_; }

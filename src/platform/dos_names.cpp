@@ -63,6 +63,13 @@ NameParts SplitName(std::string_view name) {
   return result;
 }
 
+std::string InDirectory(std::string_view directory, std::string_view name, BareDrive drive) {
+  if (directory.empty()) return std::string(name);
+  const char last = directory.back();
+  const bool separated = last == '\\' || (last == ':' && drive == BareDrive::CurrentDirectory);
+  return std::string(directory) + (separated ? "" : "\\") + std::string(name);
+}
+
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

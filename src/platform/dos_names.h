@@ -26,6 +26,19 @@ struct NameParts {
 // NUL byte, or a colon anywhere but after a leading drive letter.
 NameParts SplitName(std::string_view name);
 
+// What a directory that ends in a drive's colon ("A:") stands for when a name
+// is put in it. On this platform both are the drive's folder, since a drive
+// keeps no current directory of its own; they differ in the name shown.
+enum class BareDrive {
+  Root,              // "A:" + "\" + name: data directories, named as directory + "\" + file
+  CurrentDirectory,  // "A:" + name: the disk in the drive, as the utilities name it
+};
+
+// `name` in `directory`, joined with "\". An empty directory is the current
+// one (the name alone), a directory that already ends in "\" gets no second
+// one, and one that ends in ":" gets one only for BareDrive::Root.
+std::string InDirectory(std::string_view directory, std::string_view name, BareDrive drive);
+
 bool IsAsciiLetter(char c);
 char UpperAscii(char c);
 std::string UpperAscii(std::string_view text);

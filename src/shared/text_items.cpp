@@ -83,12 +83,12 @@ std::string_view TextCursor::View(uint64_t from, uint64_t to) {
 bool TextCursor::OnlyBlanksLeft() {
   for (uint64_t i = at_; More(i); ++i) {
     const char c = Byte(i);
-    if (!IsBlank(c) && c != '\r' && c != '\n') return false;
+    if (!IsBlank(c) && !IsLineEnd(c)) return false;
   }
   return true;
 }
 
-bool TextCursor::AtLineEnd() { return More(at_) && (Byte(at_) == '\r' || Byte(at_) == '\n'); }
+bool TextCursor::AtLineEnd() { return More(at_) && IsLineEnd(Byte(at_)); }
 
 void TextCursor::SkipLineEnd() {
   if (!More(at_)) return;
@@ -117,7 +117,9 @@ void TextCursor::SkipSeparatorAfterItem() {
 std::optional<std::string_view> TextCursor::ReadLine() {
   if (AtEnd()) return std::nullopt;
   const uint64_t start = at_;
-  while (More(at_) && !AtLineEnd()) ++at_;
+  bool padding = true;
+  for (; More(at_) && !AtLineEnd(); ++at_) padding = padding && IsPadding(Byte(at_));
+  if (padding && AtEnd()) return std::nullopt;
   const uint64_t stop = at_;
   SkipLineEnd();
   return View(start, stop);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shared/byte_source.h"
+#include "shared/text_lines.h"
 
 namespace kes {
 
@@ -24,8 +25,9 @@ double Val(std::string_view text);
 // line is an empty item); a text item may be enclosed in double quotes.
 // Number items also skip line ends before them and end at a comma, a blank or
 // a line end. The separator after an item is consumed, so after the last item
-// of the last line the cursor is at its end. CR LF, LF alone and CR alone
-// each end a line, and the DOS end-of-text byte (Ctrl+Z) ends the text.
+// of the last line the cursor is at its end. Lines end and the text ends as
+// every text file's do (shared/text_lines.h); the padding after the last line
+// end is no line, though a number or text item may still be read from it.
 //
 // Items and lines come as views of the source, valid until the next call;
 // none comes when the text has ended.
@@ -44,8 +46,6 @@ class TextCursor {
   std::optional<std::string_view> ReadNumberItem();
 
  private:
-  static constexpr char kEndOfText = 26;  // Ctrl+Z, the DOS end-of-text byte
-
   bool More(uint64_t offset) { return offset < size_ && Byte(offset) != kEndOfText; }
   char Byte(uint64_t offset) {
     // An offset before the window wraps round to one past its end.
@@ -67,10 +67,12 @@ class TextCursor {
 };
 
 // The items of a text held whole in memory, for the small files of settings
-// and lists. Reading past the end raises error 62 (input past end of file).
+// and lists: the text of its lines, so the padding after its last line end
+// holds no item either. Reading past the end raises error 62 (input past end
+// of file).
 class ItemReader {
  public:
-  explicit ItemReader(std::string_view text) : bytes_(text), cursor_(bytes_) {}
+  explicit ItemReader(std::string_view text) : bytes_(TextOfLines(text)), cursor_(bytes_) {}
   ItemReader(const ItemReader&) = delete;
   ItemReader& operator=(const ItemReader&) = delete;
 

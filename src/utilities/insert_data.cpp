@@ -147,7 +147,8 @@ class Insertion {
 }  // namespace
 
 void InsertData(MenuState& state) {
-  const std::string pattern = InDirectory(DataDirectory(state), "*." + DataExtension(state));
+  const std::string pattern =
+      InDirectory(DataDirectory(state), "*." + DataExtension(state), BareDrive::CurrentDirectory);
   if (Ask(state,
           {"WARNING! ***  WARNING! *** WARNING!", "", "YOU ARE ABOUT TO MODIFY ALL THE DATA FILES IN",
            "PATH = " + pattern, "BY INSERTING A BLANK DATA LINE FOR A MISSING DATE.", "",

@@ -1,6 +1,6 @@
 #include "utilities/line_utility.h"
 
-#include "utilities/price_lines.h"
+#include "shared/text_lines.h"
 
 namespace kes::utilities {
 
@@ -26,7 +26,7 @@ void StepThroughPriceFiles(MenuState& state, const StatusLayout& layout, const F
   int count = 0;
   for (const platform::DirEntry& file : files) {
     ++count;
-    const std::string name = InDirectory(directory, file.name);
+    const std::string name = InDirectory(directory, file.name, BareDrive::CurrentDirectory);
     PrintField(status, 5, 3, "Reading Datafile = " + name);
     if (layout.please_wait) PrintField(status, 6, 20, "Please wait.");
     const FileResult result = step(status, name);
@@ -41,7 +41,8 @@ void StepThroughPriceFiles(MenuState& state, const StatusLayout& layout, const F
 std::vector<std::string> ReadLines(MenuState& state, const std::string& name) {
   std::string text;
   UnderUtilityHandler(state, [&] { text = state.console.files().ReadAll(name); });
-  return SplitLines(text);
+  const std::vector<std::string_view> lines = SplitLines(text);
+  return {lines.begin(), lines.end()};
 }
 
 void WriteLines(MenuState& state, const std::string& name, const std::vector<std::string>& lines) {

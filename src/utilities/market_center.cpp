@@ -10,6 +10,7 @@
 #include "shared/files/shared_files.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
+#include "shared/text_lines.h"
 #include "utilities/entry_window.h"
 #include "utilities/utilities.h"
 #include "utilities/utility_support.h"
@@ -20,15 +21,14 @@ namespace {
 
 using toolkit::PrintMode;
 
-constexpr char kEndOfText = 26;             // Ctrl+Z
 constexpr std::size_t kNumbersWritten = 6;  // the seventh is read and not used
 constexpr int kListWidth = 14;
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || IsLineEnd(c); }
 
 // The items of a daily file, as ReadDailyRecords takes them.
-std::vector<std::string> DailyItems(std::string_view text) {
-  text = text.substr(0, std::min(text.find(kEndOfText), text.size()));
+std::vector<std::string> DailyItems(std::string_view bytes) {
+  const std::string_view text = TextOfLines(bytes);
   std::vector<std::string> items;
   std::size_t i = 0;
   const auto skip_blanks = [&] {
@@ -116,12 +116,12 @@ std::string ListingLine(int counter, const DailyRecord& record) {
   return line;
 }
 
-// The old contents up to any end-of-text byte, with a line end after its last
-// line, so that the new line starts a line of its own that every reader sees.
-std::string Appended(std::string old, std::string_view line) {
-  old.resize(std::min(old.find(kEndOfText), old.size()));
-  if (!old.empty() && old.back() != '\n' && old.back() != '\r') old += "\r\n";
-  return old + std::string(line);
+// The old lines as they were, with a line end after the last one, so that the
+// new line starts a line of its own that every reader sees.
+std::string Appended(std::string_view old, std::string_view line) {
+  std::string text(TextOfLines(old));
+  if (!text.empty() && !IsLineEnd(text.back())) text += "\r\n";
+  return text + std::string(line);
 }
 
 class Separation {
@@ -144,7 +144,7 @@ class Separation {
     const std::optional<std::string> chosen = ChosenName(names);
     if (!chosen || !Confirmed(*chosen)) return;
     window.Close();
-    Transfer(*chosen, InDirectory(SpecificationDirectory(*spec), *chosen));
+    Transfer(*chosen, InDirectory(SpecificationDirectory(*spec), *chosen, BareDrive::CurrentDirectory));
   }
 
  private:
@@ -159,8 +159,9 @@ class Separation {
     window.Locate(2, 1);
     window.Print("Bon'ville Input file spec.:", PrintMode::Centred);
     window.DrawBox(3, 4, 5, 38);
-    window.OpenEditField(kEntryField, InDirectory(WithoutLeadingBlanks(state_.settings.DailyPath), "*.MC"), 4, 5,
-                         {0, 7}, 23, 22);
+    window.OpenEditField(
+        kEntryField, InDirectory(WithoutLeadingBlanks(state_.settings.DailyPath), "*.MC", BareDrive::CurrentDirectory),
+        4, 5, {0, 7}, 23, 22);
     window.HorizontalLine(7);
     window.OpenButton(kEntryOk, toolkit::ButtonState::Normal, "OK", 8, 17);
     const std::optional<std::string> spec = RunEntryWindow(window);
@@ -238,7 +239,8 @@ class Separation {
   std::string Extension() const { return WithoutLeadingBlanks(state_.settings.DataExtension); }
 
   void AppendToPriceFile(const std::string& symbol, const std::string& line) {
-    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath), symbol + "." + Extension());
+    const std::string name = InDirectory(WithoutLeadingBlanks(state_.settings.DataPath), symbol + "." + Extension(),
+                                         BareDrive::CurrentDirectory);
     UnderUtilityHandler(state_,
                         [&] { files_.WriteAll(name, Appended(ReadIfPresent(files_, name).value_or(""), line)); });
   }

@@ -23,8 +23,9 @@ struct DailyRecord {
 
 // Every record of a daily file. Items are separated by commas, blanks or line
 // ends (a comma between blanks counts once, two commas make an empty item);
-// an item may be enclosed in double quotes; the end-of-text byte ends the
-// file. Numbers round to whole numbers, halves to even. A file that ends in
+// an item may be enclosed in double quotes; the text ends as every text
+// file's does (at Ctrl+Z, and the padding after its last line end holds no
+// item). Numbers round to whole numbers, halves to even. A file that ends in
 // the middle of a record raises error 62, a number outside 16 bits error 6:
 // either refuses the whole file.
 std::vector<DailyRecord> ReadDailyRecords(std::string_view text);

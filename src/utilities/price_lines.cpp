@@ -10,8 +10,6 @@ namespace kes::utilities {
 
 namespace {
 
-constexpr char kEndOfText = 26;  // Ctrl+Z
-
 bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -61,29 +59,6 @@ std::optional<CalendarDay> NumberDay(std::string_view field, int this_year) {
 }
 
 }  // namespace
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  text = text.substr(0, std::min(text.find(kEndOfText), text.size()));
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
-}
 
 int DateTextLength(std::string_view first_line) {
   const std::size_t comma = first_line.find(',');

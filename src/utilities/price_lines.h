@@ -10,13 +10,6 @@
 
 namespace kes::utilities {
 
-// The lines of a price file. CR LF, LF alone and CR alone each end a line; a
-// last line without an end counts too; the DOS end-of-text byte (Ctrl+Z) ends
-// the text, so it never counts as a line of its own.
-std::vector<std::string> SplitLines(std::string_view text);
-// The lines again, each ended by CR LF, as the programs write their files.
-std::string JoinLines(const std::vector<std::string>& lines);
-
 // The length N of the date text, taken from a file's first line: the
 // characters before its first ","; without a comma, those before the first
 // blank at or after the third character. 0 or less when there is no date.

@@ -41,7 +41,8 @@ class RemoveAndCopy {
         free_space_(free_space),
         files_(state.console.files()),
         source_(WithoutLeadingBlanks(state.settings.DataPath)),
-        pattern_(InDirectory(source_, "*." + WithoutLeadingBlanks(state.settings.DataExtension))),
+        pattern_(InDirectory(source_, "*." + WithoutLeadingBlanks(state.settings.DataExtension),
+                             BareDrive::CurrentDirectory)),
         backup_(WithoutLeadingBlanks(state.settings.BackupPath)),
         drive_(DriveOfPath(backup_)) {}
 
@@ -85,7 +86,8 @@ class RemoveAndCopy {
 
   void InvalidPathNotice() {
     Ask(state_,
-        {"***  ERROR! ***", "", "Pathname is invalid. PATH = " + InDirectory(backup_, "*.*"),
+        {"***  ERROR! ***", "",
+         "Pathname is invalid. PATH = " + InDirectory(backup_, "*.*", BareDrive::CurrentDirectory),
          "Correct the problem and re-run."},
         7, 9, 14, 69);
   }
@@ -130,7 +132,7 @@ class RemoveAndCopy {
         {"***  NOTICE! ***", "", "Specified Path Name on backup drive " + backup_ + " was not",
          "found.  Program will attempt to create this subdirectory."},
         7, 9, 14, 69);
-    if (!IsUsableBackupName(InDirectory(backup_, "*.*"))) {
+    if (!IsUsableBackupName(InDirectory(backup_, "*.*", BareDrive::CurrentDirectory))) {
       InvalidPathNotice();
       return false;
     }
@@ -231,8 +233,8 @@ class RemoveAndCopy {
   // from the data directory already. Such a file is refused with a notice
   // and stays where it is.
   bool ReplacesACopyOfThisRun(const std::string& name) {
-    const std::string from = InDirectory(source_, name);
-    const std::string to = InDirectory(backup_, name);
+    const std::string from = InDirectory(source_, name, BareDrive::CurrentDirectory);
+    const std::string to = InDirectory(backup_, name, BareDrive::CurrentDirectory);
     std::optional<Copied> earlier;
     UnderUtilityHandler(state_, [&] { earlier = CopiedTo(files_.Resolve(to)); });
     if (!earlier) return false;
@@ -256,8 +258,8 @@ class RemoveAndCopy {
   // Copies the file to the backup path and deletes it from the data
   // directory once the copy reads back the same.
   void Move(const std::string& name) {
-    const std::string from = InDirectory(source_, name);
-    const std::string to = InDirectory(backup_, name);
+    const std::string from = InDirectory(source_, name, BareDrive::CurrentDirectory);
+    const std::string to = InDirectory(backup_, name, BareDrive::CurrentDirectory);
     UnderUtilityHandler(state_, [&] {
       const std::string contents = files_.ReadAll(from);
       files_.WriteAll(to, contents);

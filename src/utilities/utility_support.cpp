@@ -44,13 +44,6 @@ std::string WithoutSurroundingBlanks(std::string_view text) {
   return trimmed;
 }
 
-std::string InDirectory(std::string_view directory, std::string_view name) {
-  if (directory.empty()) return std::string(name);
-  const char last = directory.back();
-  if (last == '\\' || last == ':') return std::string(directory) + std::string(name);
-  return std::string(directory) + "\\" + std::string(name);
-}
-
 bool DirectoryExists(MenuState& state, std::string_view directory) {
   const std::string name = directory.empty() ? std::string(".") : std::string(directory);
   bool exists = false;
@@ -69,7 +62,7 @@ bool DirectoryExists(MenuState& state, std::string_view directory) {
 
 std::vector<platform::DirEntry> PriceFiles(MenuState& state, std::string_view directory, std::string_view extension) {
   std::vector<platform::DirEntry> files;
-  const std::string pattern = InDirectory(directory, "*." + std::string(extension));
+  const std::string pattern = InDirectory(directory, "*." + std::string(extension), BareDrive::CurrentDirectory);
   UnderUtilityHandler(state, [&] { files = state.console.files().Search(pattern); });
   return files;
 }

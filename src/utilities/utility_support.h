@@ -11,11 +11,17 @@
 
 #include "menu/core/alert_text.h"
 #include "menu/core/menu_errors.h"
+#include "platform/dos_names.h"
 #include "platform/toolkit/window.h"
 
 namespace kes::utilities {
 
 using menu::MenuState;
+// A file in a path that ends in a drive's colon is named "A:" + name by every
+// utility (BareDrive::CurrentDirectory): the copies go to the disk in the
+// backup drive as BackupPath + name, and the other paths are joined alike.
+using platform::BareDrive;
+using platform::InDirectory;
 
 // The menu program's handler, and for a path that is not found the notice
 // that asks the user to correct it, after which the program ends. After a
@@ -35,11 +41,6 @@ void ReadDriveMapAgain(platform::Files& files);
 
 std::string WithoutLeadingBlanks(std::string_view text);
 std::string WithoutSurroundingBlanks(std::string_view text);
-
-// A file of a directory as the settings name it: an empty directory is the
-// current one (as in the chart program); no separator is put after one that
-// ends in "\" or in a drive's colon.
-std::string InDirectory(std::string_view directory, std::string_view name);
 
 // Whether the directory exists; asked of the platform without changing the
 // current directory. An empty name is the current directory.

@@ -269,6 +269,22 @@ TEST(MetaStockReader, EmptyFieldFileEndsTheChartProgramAfterAKey) {
   EXPECT_EQ(load.RowAtWait(0, 2), "Press any key to return to the system");
 }
 
+// The files are named DataPath + "\" + file, so a data path of a drive alone
+// names them in the drive's root.
+TEST(MetaStockReader, ADataPathOfADriveAloneNamesTheFilesInItsRoot) {
+  FileSet files = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(10))});
+  files["master"].resize(30);
+  MetaStockLoad load;
+  platform::DriveMap drives;
+  drives.Map('A', load.dir.path() / "FLOPPY");
+  load.console.files() = platform::Files(load.dir.path(), drives);
+  load.settings.DataPath = "A:";
+  load.Write("FLOPPY\\", files);
+  load.Read("F1.DOP", "{Enter}");
+  EXPECT_EQ(load.LoadFailed, 1);
+  EXPECT_EQ(load.RowAtWait(0, 10), "PROBLEM - The file A:\\master can not be used");
+}
+
 TEST(MetaStockReader, MissingFilesRaiseFileNotFoundForTheChartProgramsHandler) {
   for (const char* missing : {"master", "F1.DAT", "F1.DOP"}) {
     FileSet files = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(10))});

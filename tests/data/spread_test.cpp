@@ -455,6 +455,19 @@ TEST(SpreadSeries, TheStandardDateVariant) {
   EXPECT_EQ(second.name, "GM");
 }
 
+// NUL bytes after the last line end, as a file padded to a whole block ends,
+// are no line, as they are no record to the loader.
+TEST(SpreadSeries, PaddingAfterTheLastLineEndIsNoBar) {
+  using namespace std::string_literals;
+  SpreadRun s("IBM.DC");
+  s.chart.settings.DateFormat = "S";
+  s.dir.Write("GM.DC", "10/01/92 10 11 9 10.5 100 7\r\n10/02/92 12 13 11.5 12 200 8\r\n\0\0\0"s);
+  const SecondSymbol second = LoadSecondSymbol(s.chart, "GM");
+  ASSERT_TRUE(second.loaded);
+  EXPECT_EQ(second.series.Count, 2);
+  EXPECT_EQ(second.series.Date[2], 921002);
+}
+
 TEST(SpreadSeries, TheCommaModeStoresVolumeAndInterest) {
   SpreadRun s("IBM.DC");
   s.chart.settings.DateFormat = "S";

@@ -1,6 +1,7 @@
 // The scan of a text price file: its lines, and where its items start, which
 // the readers go to straight; checked against reading the text item by item
-// and line by line with the cursor, on tables and on random texts.
+// with the cursor and cutting it into lines as every text file is cut, on
+// tables and on random texts.
 #include "data/text_scan.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "shared/text_items.h"
+#include "shared/text_lines.h"
 
 namespace kes::data {
 namespace {
@@ -35,9 +37,10 @@ TEST(TextScan, CountsEveryLineEndStyleOnceAndALastLineWithout) {
   };
   for (const ScanKernel kernel : kKernels) {
     for (const auto& c : cases) {
+      SCOPED_TRACE(KernelName(kernel) + " " + ::testing::PrintToString(std::string(c.text)));
       MemoryBytes bytes(c.text);
-      EXPECT_EQ(TextScan(bytes, 0, kernel).LineCount(), c.lines)
-          << KernelName(kernel) << " " << ::testing::PrintToString(std::string(c.text));
+      EXPECT_EQ(TextScan(bytes, 0, kernel).LineCount(), c.lines);
+      EXPECT_EQ(static_cast<int64_t>(SplitLines(c.text).size()), c.lines);
     }
   }
 }
@@ -56,15 +59,10 @@ std::vector<uint64_t> NumberItemStarts(std::string_view text, uint64_t from) {
   return starts;
 }
 
-// Where each line of `text` starts, read one by one, up to `lines` lines.
-std::vector<uint64_t> LineStarts(std::string_view text, int64_t lines) {
-  MemoryBytes bytes(text);
-  TextCursor cursor(bytes);
+// Where each line of `text` starts.
+std::vector<uint64_t> LineStarts(std::string_view text) {
   std::vector<uint64_t> starts;
-  for (int64_t k = 0; k < lines; ++k) {
-    starts.push_back(cursor.offset());
-    cursor.ReadLine();
-  }
+  for (const std::string_view line : SplitLines(text)) starts.push_back(OffsetOf(text, line));
   return starts;
 }
 
@@ -92,7 +90,8 @@ void ExpectScanAsReadOneByOne(std::string_view text, uint64_t items_from, ScanKe
   const std::vector<uint64_t> items = NumberItemStarts(text, items_from);
   ASSERT_EQ(scan.Items(), static_cast<int64_t>(items.size()));
   for (std::size_t k = 0; k < items.size(); ++k) ASSERT_EQ(scan.ItemOffset(static_cast<int64_t>(k)), items[k]) << k;
-  const std::vector<uint64_t> lines = LineStarts(text, scan.LineCount());
+  const std::vector<uint64_t> lines = LineStarts(text);
+  ASSERT_EQ(scan.LineCount(), static_cast<int64_t>(lines.size()));
   for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(scan.LineOffset(static_cast<int64_t>(k) + 1), lines[k]) << k;
 }
 
@@ -143,7 +142,8 @@ TEST(TextScan, FindsItemsAcrossManyWindows) {
     for (const std::size_t k : {std::size_t{0}, std::size_t{1}, items.size() / 2, items.size() - 400, items.size() - 1}) {
       EXPECT_EQ(scan.ItemOffset(static_cast<int64_t>(k)), items[k]) << k;
     }
-    const std::vector<uint64_t> lines = LineStarts(text, scan.LineCount());
+    const std::vector<uint64_t> lines = LineStarts(text);
+    ASSERT_EQ(scan.LineCount(), static_cast<int64_t>(lines.size()));
     for (const std::size_t k : {std::size_t{0}, lines.size() / 3, lines.size() - 399, lines.size() - 1}) {
       EXPECT_EQ(scan.LineOffset(static_cast<int64_t>(k) + 1), lines[k]) << k;
     }

@@ -93,5 +93,29 @@ TEST(MatchesPattern, FollowsWildcardsWithoutRegardToCase) {
   }
 }
 
+// The readers name the files of a data directory "A:" as "A:\MASTER", the
+// utilities the files of a disk in drive A as "A:NAME"; both resolve to the
+// drive's folder.
+TEST(InDirectory, JoinsWithOneSeparatorAndABareDriveAsAsked) {
+  const struct {
+    std::string directory;
+    std::string root;
+    std::string current_directory;
+  } cases[] = {
+      {"", "F1.DAT", "F1.DAT"},
+      {"DATA", "DATA\\F1.DAT", "DATA\\F1.DAT"},
+      {"C:\\DATA\\", "C:\\DATA\\F1.DAT", "C:\\DATA\\F1.DAT"},
+      {"\\", "\\F1.DAT", "\\F1.DAT"},
+      {"A:", "A:\\F1.DAT", "A:F1.DAT"},
+      {"A:\\", "A:\\F1.DAT", "A:\\F1.DAT"},
+      {"A:OLD", "A:OLD\\F1.DAT", "A:OLD\\F1.DAT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("directory \"" + c.directory + "\"");
+    EXPECT_EQ(InDirectory(c.directory, "F1.DAT", BareDrive::Root), c.root);
+    EXPECT_EQ(InDirectory(c.directory, "F1.DAT", BareDrive::CurrentDirectory), c.current_directory);
+  }
+}
+
 }  // namespace
 }  // namespace kes::platform

@@ -127,5 +127,20 @@ TEST(DirectoryListFile, ShortLineTakesTextsFromTheNextAndStopsAtSeven) {
   EXPECT_EQ(seven.entry[7].extension, "E6");
 }
 
+// Blanks and NUL bytes after the last line end, as a file padded to a whole
+// block carries them, and whatever follows Ctrl+Z, are no values: what is
+// missing keeps its default.
+TEST(SharedFiles, NothingIsReadFromPaddingOrAfterCtrlZ) {
+  using namespace std::string_view_literals;
+  const Settings settings = ParseSettings(" 20,S\r\n\0\0 "sv);
+  EXPECT_EQ(settings.MovingAverageType, "S");
+  EXPECT_EQ(settings.MacdLag, 7);
+  const ScreenFile screen = ParseScreenFile(" 1  2  3 \r\n\0\0\0"sv);
+  EXPECT_EQ(screen, (ScreenFile{1, 2, 3, 10, 0, 0}));
+  EXPECT_EQ(ParseScreenFileGroups(" 1 2 3 4 0 0\r\n\x1a 5 6 7 8 10 1\r\n"sv), (ScreenFile{1, 2, 3, 4, 0, 0}));
+  EXPECT_EQ(ParseSymbolKeys("A\r\nB\r\n\0\0"sv).entry[3], "");
+  EXPECT_TRUE(ParseDirectoryList("DC,DATA,DCHLOVI\r\n\0 \0"sv).entry[2].unused());
+}
+
 }  // namespace
 }  // namespace kes

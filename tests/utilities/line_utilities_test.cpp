@@ -12,6 +12,7 @@ namespace kes::test {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 std::string Padded(std::string line) {
   if (line.size() < 80) line.resize(80, ' ');
@@ -51,6 +52,10 @@ TEST(RemoveDuplicate, DropsTheRecordsThatRepeatTheDateOfTheOneKept) {
        CrLf({Padded(a), Padded(b), Padded(c)})},
       {"a last line without its end", CrLf({a, b, b2}) + c, CrLf({Padded(a), Padded(b), Padded(c)})},
       {"the end-of-text byte is no record", CrLf({a, b, b2, c}) + "\x1A", CrLf({Padded(a), Padded(b), Padded(c)})},
+      // Written back as a line, the padding would be a record the chart
+      // program counts and cannot read.
+      {"blanks and NULs after the last line end are no record", CrLf({a, b, b2, c}) + " \0\t"s,
+       CrLf({Padded(a), Padded(b), Padded(c)})},
       {"number dates after a blank", CrLf({" 930104 1 2 3", " 930105 1 2 3", " 930105 4 5 6"}),
        CrLf({Padded(" 930104 1 2 3"), Padded(" 930105 1 2 3")})},
       {"comma-separated records", CrLf({"930104,1,2,3", "930105,1,2,3", "930105,4,5,6", "930106,1,2,3"}),
@@ -208,6 +213,7 @@ TEST(RemoveLast, DropsTheLastRecordOfEveryFile) {
       {"line feeds alone", "a 1\nb 2\nc 3\n", CrLf({"a 1", "b 2"})},
       {"carriage returns alone", "a 1\rb 2\r", CrLf({"a 1"})},
       {"the end-of-text byte is no record", "a 1\r\nb 2\r\n\x1A", CrLf({"a 1"})},
+      {"blanks and NULs after the last line end are no record", "a 1\r\nb 2\r\n  \0\0"s, CrLf({"a 1"})},
       {"an empty last line is the last record", "a 1\r\nb 2\r\n\r\n", CrLf({"a 1", "b 2"})},
   };
   for (const auto& c : cases) {

@@ -64,6 +64,19 @@ TEST(MarketCenter, EachRecordIsAppendedToItsSymbolsPriceFile) {
                                                                     "You have just transferred  3 symbols."}));
 }
 
+// Blanks and NUL bytes after the last line end, in the daily file or in a
+// price file, are neither a record nor a line.
+TEST(MarketCenter, PaddingAfterTheLastLineEndIsNoRecordAndNoLine) {
+  using namespace std::string_literals;
+  const Workspace w;
+  w.dir.Write("DAILY/MC930104.MC", "IBM 1 2 3 4 5 6 7\r\n\0\0 \0"s);
+  w.dir.Write("DATA/IBM.DC", " 930101  9  9  9  9  9  9 \r\n \0\0"s);
+  UtilityRun run(w.dir, std::string(kSeparateFirst));
+  EXPECT_EQ(run.Run(utilities::SeparateMarketCenterFile), RunEnd::WaitsForInput);
+  EXPECT_EQ(w.dir.Read("DATA/IBM.DC"), CrLf({" 930101  9  9  9  9  9  9 ", " 930104  1  2  3  4  5  6 "}));
+  EXPECT_EQ(BoxLines(run, 11, 1, 10, 70), std::vector<std::string>{"You have just transferred  1 symbols."});
+}
+
 TEST(MarketCenter, ADailyFileOf120RecordsMakesOneLineIn120Files) {
   const Workspace w;
   std::string daily;
@@ -144,6 +157,23 @@ TEST(MarketCenter, TheWindowsOnTheWay) {
     UtilityRun run(w.dir, "{Enter}{Enter}{Enter}{Down}{Down}{Enter}");
     run.Run(utilities::SeparateMarketCenterFile);
     EXPECT_EQ(BoxLines(run, 10, 2, 10, 70), (std::vector<std::string>{"", "MC930105.MC is the file to be seperated"}));
+  }
+}
+
+// The daily path and "*.MC" joined as every utility joins a path and a name:
+// one separator, none after a drive alone.
+TEST(MarketCenter, TheFileWindowOffersTheDailyPathsFiles) {
+  const struct {
+    std::string daily_path;
+    std::string offered;
+  } cases[] = {{"DAILY", "DAILY\\*.MC"}, {"C:\\DAILY\\", "C:\\DAILY\\*.MC"}, {"A:", "A:*.MC"}, {"", "*.MC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.daily_path);
+    TempDir dir;
+    dir.Write("DCVALU", SettingsLine({.data_path = "DATA", .daily_path = c.daily_path}));
+    UtilityRun run(dir, "{Enter}");
+    run.Run(utilities::SeparateMarketCenterFile);
+    EXPECT_EQ(run.Text(11, 24, 23), c.offered + std::string(23 - c.offered.size(), ' '));
   }
 }
 
