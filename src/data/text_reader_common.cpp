@@ -5,6 +5,7 @@
 
 #include "shared/date_text.h"
 #include "shared/header_line.h"
+#include "shared/text_lines.h"
 
 namespace kes::data {
 
@@ -68,7 +69,8 @@ constexpr std::size_t kLongestHeaderLine = 4096;
 // view of the bytes, valid until they are asked for again.
 std::string_view LineFrom(ByteSource& bytes, uint64_t offset) {
   const std::string_view start = bytes.Bytes(offset, kLongestHeaderLine);
-  return start.substr(0, start.find_first_of(std::string_view("\r\n\x1a", 3)));
+  const auto end = std::find_if(start.begin(), start.end(), [](char c) { return IsLineEnd(c) || c == kEndOfText; });
+  return start.substr(0, static_cast<std::size_t>(end - start.begin()));
 }
 
 // The offset after the first `lines` lines.
