@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/price_series.h"
 #include "chart/symbol_list.h"
 #include "platform/console.h"
+#include "shared/price_series.h"
 #include "shared/screen_file.h"
 #include "shared/settings.h"
 #include "shared/symbol_keys.h"

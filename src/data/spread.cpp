@@ -81,7 +81,7 @@ std::optional<std::string> AskForSecondSymbol(const chart::Chart& chart) {
   }
 }
 
-void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const chart::PriceSeries& second,
+void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const PriceSeries& second,
                       const std::string& second_name) {
   const bool same_root = SameRoot(ChartSymbol(chart.FullName), entry);
   const LineUp lineup = LineUpSeries(chart.series, second);

@@ -24,7 +24,7 @@ std::string ChartSymbol(std::string_view full_name);
 // waits for a key. Two contracts of one market (the same root before "_" or
 // "-") are compared in price points, any other pair in percent of each
 // series' price level.
-void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const chart::PriceSeries& second,
+void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const PriceSeries& second,
                       const std::string& second_name);
 
 // The viewport, the text window and the screen cleared, as the spread leaves them.

@@ -40,7 +40,7 @@ void PrintAt(platform::Graphics& g, int row, int col, uint8_t colour, std::strin
 }
 
 // A date of the table, 0 for a bar number outside it.
-float DateAt(const chart::PriceSeries& s, int bar) { return bar >= 0 && bar <= chart::kMaxBars ? s.Date[bar] : 0; }
+float DateAt(const PriceSeries& s, int bar) { return bar >= 0 && bar <= kMaxBars ? s.Date[bar] : 0; }
 
 // Centred over the upper panel; a title too long for that starts at column 1.
 void DrawTitle(platform::Graphics& g, const SpreadScreen& s) {
@@ -82,7 +82,7 @@ void DrawMonthDots(platform::Graphics& g, float x, const CloseRange& range, int 
   }
 }
 
-bool StartsMonth(const chart::PriceSeries& s, int bar) { return s.Date[bar + 1] - s.Date[bar] > kMonthStep; }
+bool StartsMonth(const PriceSeries& s, int bar) { return s.Date[bar + 1] - s.Date[bar] > kMonthStep; }
 
 void DrawClosesPanel(platform::Graphics& g, const SpreadScreen& s) {
   const LineUp& l = s.lineup;

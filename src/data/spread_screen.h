@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "chart/price_series.h"
 #include "data/spread_lineup.h"
 #include "platform/graphics.h"
+#include "shared/price_series.h"
 
 namespace kes::data {
 
 struct SpreadScreen {
-  const chart::PriceSeries& first;
-  const chart::PriceSeries& second;
+  const PriceSeries& first;
+  const PriceSeries& second;
   const LineUp& lineup;
   const SpreadValues& values;
   std::string name1;

@@ -20,8 +20,8 @@ namespace kes::studies {
 namespace {
 
 struct Ratios {
-  chart::Series up{};
-  chart::Series down{};
+  Series up{};
+  Series down{};
 };
 
 // MaPeriod. The first window holds the ratios of bars 2 to p + 1, so a period
@@ -32,7 +32,7 @@ int AdxPeriod(const chart::Chart& chart) { return std::min<int>(chart.MaPeriod, 
 
 // The bar's range widened to the previous close; a bar without any gets
 // 0.01% of its high, which leaves it 0 when the high is 0.
-float TrueRange(const chart::PriceSeries& s, int i) {
+float TrueRange(const PriceSeries& s, int i) {
   float range = s.High[i] - s.Low[i];
   const float below = s.Close[i - 1] - s.Low[i];
   if (below > range) range = below;
@@ -45,7 +45,7 @@ float TrueRange(const chart::PriceSeries& s, int i) {
 // A bar that reaches neither above the previous high nor below the previous
 // low keeps both ratios 0; otherwise only the larger movement counts, a tie
 // as upward.
-Ratios ComputeRatios(const chart::PriceSeries& s) {
+Ratios ComputeRatios(const PriceSeries& s) {
   Ratios r;
   for (int i = 2; i <= s.Count; ++i) {
     const float up_move = s.High[i] - s.High[i - 1];
@@ -99,9 +99,9 @@ void FindAverageExtremes(Adx& d) {
 }
 
 // A segment from bar i to bar i + 1, none starting at a bar whose close is 0.
-bool StartsSegment(const chart::PriceSeries& s, int i) { return s.Close[i] != 0.0f; }
+bool StartsSegment(const PriceSeries& s, int i) { return s.Close[i] != 0.0f; }
 
-void Segment(chart::Chart& chart, int i, const chart::Series& values, uint8_t colour) {
+void Segment(chart::Chart& chart, int i, const Series& values, uint8_t colour) {
   chart.console.graphics().Line(BarPosition(chart, i), values[i], BarPosition(chart, i + 1), values[i + 1], colour);
 }
 
@@ -177,7 +177,7 @@ void DrawAverages(chart::Chart& chart, const Adx& d) {
 
 }  // namespace
 
-Adx ComputeAdx(const chart::PriceSeries& series, int p) {
+Adx ComputeAdx(const PriceSeries& series, int p) {
   Adx d;
   ComputeWindows(series.Count, p, ComputeRatios(series), d);
   FindAverageExtremes(d);

@@ -87,7 +87,7 @@ BarValues AllBars(int count) {
   return v;
 }
 
-BarValues DailyPressure(const chart::PriceSeries& s) {
+BarValues DailyPressure(const PriceSeries& s) {
   BarValues pressure = AllBars(s.Count);
   for (int i = 1; i <= s.Count; ++i) {
     const float buyers_move = (s.High[i] - s.Open[i]) + (s.Close[i] - s.Low[i]);
@@ -115,7 +115,7 @@ void DrawSpans(chart::Chart& chart, const HighLowLastPressure& pressure) {
   }
 }
 
-BarValues TwoDayPressure(const chart::PriceSeries& s) {
+BarValues TwoDayPressure(const PriceSeries& s) {
   const int start = s.Count % 2 == 0 ? 1 : 2;
   BarValues pressure = AllBars(s.Count);
   pressure.first = start + 1;
@@ -149,20 +149,20 @@ void WriteTwoDayLabels(chart::Chart& chart) {
 
 }  // namespace
 
-BuyingPressure ComputeBuyingPressure(const chart::PriceSeries& series) {
+BuyingPressure ComputeBuyingPressure(const PriceSeries& series) {
   const BarValues pressure = DailyPressure(series);
   return WithAverages(pressure, pressure, series.Count);
 }
 
 // Bar 1 has no pair of its own: the averages count bar 2's value in its place.
-BuyingPressure ComputeTwoDayBuyingPressure(const chart::PriceSeries& series) {
+BuyingPressure ComputeTwoDayBuyingPressure(const PriceSeries& series) {
   const BarValues pressure = TwoDayPressure(series);
   BarValues averaged = pressure;
   averaged[1] = pressure[2];
   return WithAverages(pressure, averaged, series.Count);
 }
 
-HighLowLastPressure ComputeHighLowLastPressure(const chart::PriceSeries& s) {
+HighLowLastPressure ComputeHighLowLastPressure(const PriceSeries& s) {
   HighLowLastPressure p{AllBars(s.Count), AllBars(s.Count), AllBars(s.Count)};
   for (int i = 1; i <= s.Count; ++i) {
     const float rise_to_high = s.High[i] - s.Open[i];

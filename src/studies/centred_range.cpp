@@ -35,7 +35,7 @@ float OneDecimal(float v) { return RoundEven(v * 10.0f) / 10.0f; }
 
 }  // namespace
 
-CentredRange ComputeCentredRange(const chart::PriceSeries& s) {
+CentredRange ComputeCentredRange(const PriceSeries& s) {
   CentredRange c;
   c.range.last = s.Count;
   for (int i = 1; i <= s.Count; ++i) {
@@ -45,7 +45,7 @@ CentredRange ComputeCentredRange(const chart::PriceSeries& s) {
   return c;
 }
 
-float AverageRange(const chart::Series& bar_range, int count, int p) {
+float AverageRange(const Series& bar_range, int count, int p) {
   float sum = 0.0f;
   for (int i = count - p + 1; i <= count; ++i) sum = sum + bar_range[i];
   return Divide(sum, static_cast<float>(p));

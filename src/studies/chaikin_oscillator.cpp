@@ -106,7 +106,7 @@ void DrawNoChangeLine(chart::Chart& chart, const StretchedCurve& curve, const Ex
 
 }  // namespace
 
-ChaikinCurve ComputeAverageRange(const chart::PriceSeries& s, int m) {
+ChaikinCurve ComputeAverageRange(const PriceSeries& s, int m) {
   ChaikinCurve curve;
   BarValues& average = curve.values;
   average.first = m;

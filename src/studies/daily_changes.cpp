@@ -59,7 +59,7 @@ BarValues AverageChanges(int p, int count, const BarValues& change) {
 
 }  // namespace
 
-PriceChange ComputePriceChange(const chart::PriceSeries& s) {
+PriceChange ComputePriceChange(const PriceSeries& s) {
   PriceChange c{Changes(s.Count), Changes(s.Count)};
   for (int i = c.close_change.first; i <= s.Count; ++i) {
     c.close_change[i] = s.Close[i] - s.Close[i - 1];
@@ -69,7 +69,7 @@ PriceChange ComputePriceChange(const chart::PriceSeries& s) {
   return c;
 }
 
-OpenToClose ComputeOpenToClose(const chart::PriceSeries& s) {
+OpenToClose ComputeOpenToClose(const PriceSeries& s) {
   OpenToClose c{Changes(s.Count)};
   for (int i = c.change.first; i <= s.Count; ++i) {
     c.change[i] = s.Close[i] - s.Open[i];
@@ -78,7 +78,7 @@ OpenToClose ComputeOpenToClose(const chart::PriceSeries& s) {
   return c;
 }
 
-MidToMid ComputeMidToMid(const chart::PriceSeries& s, const chart::Series& bar_range, int p) {
+MidToMid ComputeMidToMid(const PriceSeries& s, const Series& bar_range, int p) {
   const auto midpoint = [&](int i) { return bar_range[i] / 2.0f + s.Low[i]; };
   MidToMid m;
   m.change = Changes(s.Count);

@@ -36,7 +36,7 @@ bool Usable(const MacdPeriods& p, int count) {
   return p.short_ma >= 1 && p.long_ma >= 1 && p.lag >= 0 && !one_window;
 }
 
-float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i] - s.Low[i]) / 2.0f; }
+float Midpoint(const PriceSeries& s, int i) { return s.Low[i] + (s.High[i] - s.Low[i]) / 2.0f; }
 
 // The average of the midpoints of p bars, for bars p to Count, from a running
 // sum in double precision. The midpoint leaving the window is taken from the
@@ -44,7 +44,7 @@ float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i
 // stochastic of every redraw widens bars whose high equals their low and
 // leaves their range 0, and a sum that added one midpoint and took away
 // another would drift by the widening at every such bar.
-BarValues AverageMidpoints(const chart::PriceSeries& s, int p) {
+BarValues AverageMidpoints(const PriceSeries& s, int p) {
   BarValues average;
   average.first = p;
   average.last = s.Count;
@@ -125,7 +125,7 @@ void WriteLowerTitle(chart::Chart& chart) {
 }  // namespace
 
 // Macd(j) for j = max(S, L) to Count.
-MacdLines ComputeMacd(const chart::PriceSeries& series, const MacdPeriods& p) {
+MacdLines ComputeMacd(const PriceSeries& series, const MacdPeriods& p) {
   MacdLines lines;
   lines.short_ma = AverageMidpoints(series, p.short_ma);
   lines.long_ma = AverageMidpoints(series, p.long_ma);

@@ -21,13 +21,13 @@ struct Sums {
 };
 
 // The midpoint rounded to cents: truncate(v * 100 + 0.5) / 100.
-float RoundedMidpoint(const chart::PriceSeries& series, int i) {
+float RoundedMidpoint(const PriceSeries& series, int i) {
   return RoundTo((series.High[i] - series.Low[i]) / 2.0f + series.Low[i], 2);
 }
 
 // The bar after a close above the midpoint must trade above the close; after
 // any other close, below it. The difference goes to the gain or the loss.
-float CheckBar(const chart::PriceSeries& s, int i, Sums& sums) {
+float CheckBar(const PriceSeries& s, int i, Sums& sums) {
   if (s.Close[i] > RoundedMidpoint(s, i)) {
     if (s.High[i + 1] > s.Close[i]) {
       sums.gain = sums.gain + (s.High[i + 1] - s.Close[i]);
@@ -67,7 +67,7 @@ void DrawVerdict(chart::Chart& chart, int i, float verdict, uint8_t colour) {
 
 }  // namespace
 
-MidpointRule ComputeMidpointRule(const chart::PriceSeries& series) {
+MidpointRule ComputeMidpointRule(const PriceSeries& series) {
   MidpointRule rule;
   const int count = series.Count;
   rule.verdict.first = std::max(count - kMidpointChecks, 1);

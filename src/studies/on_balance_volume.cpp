@@ -24,7 +24,7 @@ void DrawTotals(chart::Chart& chart, const OnBalanceVolume& obv) {
 
 }  // namespace
 
-OnBalanceVolume ComputeOnBalanceVolume(const chart::PriceSeries& s) {
+OnBalanceVolume ComputeOnBalanceVolume(const PriceSeries& s) {
   OnBalanceVolume obv;
   obv.total.last = s.Count - 1;
   float total = 0.0f;

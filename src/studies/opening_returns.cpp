@@ -32,7 +32,7 @@ void WriteLabels(chart::Chart& chart) {
 }  // namespace
 
 // Bars i to i + 10 whose range holds the open of bar i, less one for the bar's own.
-BarValues ComputeOpeningReturns(const chart::PriceSeries& s) {
+BarValues ComputeOpeningReturns(const PriceSeries& s) {
   BarValues returns;
   returns.last = s.Count - kBarsAhead;
   for (int i = 1; i <= returns.last; ++i) {

@@ -35,12 +35,12 @@ constexpr Pass kShortTerm{Window::Upper, "Price volatility from opening - short 
 constexpr Pass kLongTerm{Window::Lower, "Price volatility from opening - long term", 15, 0.5f};
 
 struct Reaches {
-  chart::Series up{};
-  chart::Series down{};
+  Series up{};
+  Series down{};
 };
 
 // Each bar's reach is divided by p before it is added, in bar order.
-Reaches AverageReaches(const chart::PriceSeries& s, int p) {
+Reaches AverageReaches(const PriceSeries& s, int p) {
   if (p == 0) Raise(ErrorCode::DivisionByZero, "price volatility period 0");
   const float period = static_cast<float>(p);
   Reaches r;
@@ -106,11 +106,11 @@ void LabelHalves(chart::Chart& chart) {
 }
 
 // A negative period (the settings editor stores none) has no window either.
-bool HasWindow(const chart::PriceSeries& s, int p) { return p >= 0 && p <= s.Count; }
+bool HasWindow(const PriceSeries& s, int p) { return p >= 0 && p <= s.Count; }
 
 // Returns false when the series is too short for the period, which ends the study.
 bool RunPass(chart::Chart& chart, const Pass& pass, int p, OpeningVolatility& r) {
-  const chart::PriceSeries& s = chart.series;
+  const PriceSeries& s = chart.series;
   const chart::StudyArea& area = chart.area;
   if (!HasWindow(s, p)) {
     TextLine(chart, area.TopRow + 2, 1).Text("*****   Insufficient data to plot data   ******");
@@ -136,7 +136,7 @@ void OpenPassWindow(chart::Chart& chart, Window window) {
 
 }  // namespace
 
-OpeningVolatility ComputeOpeningVolatility(const chart::PriceSeries& s, int p, const OpeningVolatility& earlier) {
+OpeningVolatility ComputeOpeningVolatility(const PriceSeries& s, int p, const OpeningVolatility& earlier) {
   const Reaches reach = AverageReaches(s, p);
   OpeningVolatility v;
   v.up.value = earlier.up.value;

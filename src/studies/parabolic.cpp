@@ -27,10 +27,10 @@ constexpr int kFullScreenTextRow = 41;
 enum class Trend { Undecided, Rising, Falling };
 
 // A bar without a high or a low takes no part in the system.
-bool Skipped(const chart::PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
+bool Skipped(const PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
 
 // The highest high and the lowest low of bars first to last, skipped bars passed over.
-Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
+Extremes ExtremesOf(const PriceSeries& s, int first, int last) {
   Extremes e{.highest = 0.0f, .lowest = kNoLowYet};
   for (int i = std::max(first, 1); i <= last; ++i) {
     if (Skipped(s, i)) continue;
@@ -42,7 +42,7 @@ Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
 
 class StopSystem {
  public:
-  explicit StopSystem(const chart::PriceSeries& s)
+  explicit StopSystem(const PriceSeries& s)
       : s_(s), range_(ExtremesOf(s, 1, std::min<int>(kParabolicOpeningBars, s.Count))) {}
 
   ParabolicStops Run() {
@@ -96,7 +96,7 @@ class StopSystem {
     trend_ = down ? Trend::Falling : Trend::Rising;
   }
 
-  const chart::PriceSeries& s_;
+  const PriceSeries& s_;
   Extremes range_;
   float extreme_ = 0.0f;
   float factor_ = 0.0f;
@@ -132,7 +132,7 @@ void WriteTomorrowsStop(chart::Chart& chart, float stop) {
 
 }  // namespace
 
-ParabolicStops ComputeParabolic(const chart::PriceSeries& series) { return StopSystem(series).Run(); }
+ParabolicStops ComputeParabolic(const PriceSeries& series) { return StopSystem(series).Run(); }
 
 std::optional<chart::Step> ParabolicStopKey(chart::Chart& chart, platform::Key) {
   if (chart::IsEquivolume(chart.ChartType)) {

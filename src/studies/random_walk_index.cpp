@@ -36,7 +36,7 @@ constexpr Pair kShortTerm{"Random Walk Index - Short term lookback", Window::Upp
 constexpr Pair kLongTerm{"Random Walk Index - Long term lookback", Window::Lower};
 
 // Bars with a High or Low of 0 are left out of the window extremes.
-float HighestHigh(const chart::PriceSeries& s, int first, int last, float start) {
+float HighestHigh(const PriceSeries& s, int first, int last, float start) {
   float highest = start;
   for (int k = first; k <= last; ++k) {
     if (s.High[k] != 0.0f && s.High[k] > highest) highest = s.High[k];
@@ -44,7 +44,7 @@ float HighestHigh(const chart::PriceSeries& s, int first, int last, float start)
   return highest;
 }
 
-float LowestLow(const chart::PriceSeries& s, int first, int last, float start) {
+float LowestLow(const PriceSeries& s, int first, int last, float start) {
   float lowest = start;
   for (int k = first; k <= last; ++k) {
     if (s.Low[k] != 0.0f && s.Low[k] < lowest) lowest = s.Low[k];
@@ -165,7 +165,7 @@ void ShowShortSeriesNotice(chart::Chart& chart) {
 
 }  // namespace
 
-BarValues ComputeTrueRanges(const chart::PriceSeries& s, const chart::Series& bar_range) {
+BarValues ComputeTrueRanges(const PriceSeries& s, const Series& bar_range) {
   BarValues true_range;
   true_range.first = 2;
   true_range.last = s.Count;
@@ -184,7 +184,7 @@ BarValues ComputeTrueRanges(const chart::PriceSeries& s, const chart::Series& ba
 // has no true range, and its curve has at least two values: at 70 and 71
 // bars the long-term lookbacks end at 68 and 69, as they end at Count - 2
 // below 70 bars.
-WalkLookbacks ChooseWalkLookbacks(const chart::PriceSeries& s, const BarValues& true_range, int shortest,
+WalkLookbacks ChooseWalkLookbacks(const PriceSeries& s, const BarValues& true_range, int shortest,
                                   int longest) {
   const int count = s.Count;
   WalkLookbacks chosen;
@@ -208,12 +208,12 @@ WalkLookbacks ChooseWalkLookbacks(const chart::PriceSeries& s, const BarValues& 
   return chosen;
 }
 
-WalkIndex ComputeHighWalkIndex(const chart::PriceSeries& s, const BarValues& true_range, int k) {
+WalkIndex ComputeHighWalkIndex(const PriceSeries& s, const BarValues& true_range, int k) {
   return WalkIndexOf(s.Count, true_range, k,
                      [&](int m) { return s.High[m] - LowestLow(s, m - k + 1, m, 99999.0f); });
 }
 
-WalkIndex ComputeLowWalkIndex(const chart::PriceSeries& s, const BarValues& true_range, int k) {
+WalkIndex ComputeLowWalkIndex(const PriceSeries& s, const BarValues& true_range, int k) {
   return WalkIndexOf(s.Count, true_range, k,
                      [&](int m) { return HighestHigh(s, m - k + 1, m, -99999.0f) - s.Low[m]; });
 }

@@ -19,9 +19,9 @@ constexpr int kRowsNeeded = 6;  // a title row, a blank row, and one row per cla
 constexpr int kLastTextRow = 43;
 constexpr float kPixelsPerBar = 20.0f;
 
-float Range(const chart::PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
+float Range(const PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
 
-void FindExtremes(const chart::PriceSeries& s, int first, RangeClasses& c) {
+void FindExtremes(const PriceSeries& s, int first, RangeClasses& c) {
   for (int i = first; i <= s.Count; ++i) {
     const float r = Range(s, i);
     if (r > c.largest) c.largest = r;
@@ -35,7 +35,7 @@ void SetLimits(RangeClasses& c) {
   for (int k = 2; k <= kHistogramClasses; ++k) c.limit[k] = RoundTo(c.limit[k - 1] + step, 2);
 }
 
-void CountRanges(const chart::PriceSeries& s, int first, RangeClasses& c) {
+void CountRanges(const PriceSeries& s, int first, RangeClasses& c) {
   for (int i = first; i <= s.Count; ++i) {
     const float r = Range(s, i);
     for (int k = 1; k <= kHistogramClasses; ++k) {
@@ -84,7 +84,7 @@ void DrawClasses(chart::Chart& chart, const RangeClasses& c) {
 
 }  // namespace
 
-RangeClasses ComputeRangeHistogram(const chart::PriceSeries& series) {
+RangeClasses ComputeRangeHistogram(const PriceSeries& series) {
   const int first = series.Count - kHistogramRanges + 1;
   RangeClasses classes;
   FindExtremes(series, first, classes);
@@ -102,7 +102,7 @@ void DrawRangeHistogram(chart::Chart& chart) {
   }
   // A series of fewer than 21 bars has no 21 ranges to sort: the study
   // refuses it rather than count slots before the first bar.
-  const chart::PriceSeries& series = chart.series;
+  const PriceSeries& series = chart.series;
   if (series.Count < kHistogramRanges) {
     TextLine(chart, top_row + 3, 5).Text(kNeedsMoreInformation);
     return;

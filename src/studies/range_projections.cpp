@@ -27,10 +27,10 @@ struct Reach {
   float down;
 };
 
-using ReachOf = Reach (*)(const chart::PriceSeries& s, int i);
+using ReachOf = Reach (*)(const PriceSeries& s, int i);
 
-Reach FromOpen(const chart::PriceSeries& s, int i) { return {s.High[i] - s.Open[i], s.Open[i] - s.Low[i]}; }
-Reach FromClose(const chart::PriceSeries& s, int i) { return {s.High[i] - s.Close[i], s.Close[i] - s.Low[i]}; }
+Reach FromOpen(const PriceSeries& s, int i) { return {s.High[i] - s.Open[i], s.Open[i] - s.Low[i]}; }
+Reach FromClose(const PriceSeries& s, int i) { return {s.High[i] - s.Close[i], s.Close[i] - s.Low[i]}; }
 
 // OpenCloseRangeMa, or 5 when it is unset (0 or below); a period longer than
 // the series is lowered to Count, so the averages reach no bar before the first.
@@ -39,7 +39,7 @@ int ProjectionPeriod(const chart::Chart& chart) {
   return std::min<int>(n, chart.series.Count);
 }
 
-float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
+float LargestReach(const PriceSeries& s, ReachOf reach) {
   float largest = 0.0f;
   for (int i = 1; i <= s.Count; ++i) {
     const Reach r = reach(s, i);
@@ -50,7 +50,7 @@ float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
 }
 
 // Up to three bars leave the net's largest magnitude 0.
-float ComputeNet(const chart::PriceSeries& s, BarValues& net) {
+float ComputeNet(const PriceSeries& s, BarValues& net) {
   net.first = NetReachLookback() + 1;
   net.last = s.Count;
   float up = 0.0f;
@@ -92,7 +92,7 @@ void DrawNet(chart::Chart& chart, int n, const BarValues& net, float scale) {
 }
 
 // The average moves up (positive) and down (negative) of the last n bars, to cents.
-Reach AverageMoves(const chart::PriceSeries& s, int n, ReachOf reach) {
+Reach AverageMoves(const PriceSeries& s, int n, ReachOf reach) {
   float up = 0.0f;
   float down = 0.0f;
   for (int i = s.Count - n + 1; i <= s.Count; ++i) {
@@ -174,7 +174,7 @@ void OpenRangeWindow(chart::Chart& chart, Window window, std::string_view title,
   Title(chart).Colour(12).Text(title).Number(static_cast<float>(n)).Colour(15);
 }
 
-DailyRange RangeFrom(const chart::PriceSeries& s, int n, ReachOf reach) {
+DailyRange RangeFrom(const PriceSeries& s, int n, ReachOf reach) {
   DailyRange r;
   r.largest_reach = LargestReach(s, reach);
   const Reach average = AverageMoves(s, n, reach);
@@ -185,13 +185,13 @@ DailyRange RangeFrom(const chart::PriceSeries& s, int n, ReachOf reach) {
 
 }  // namespace
 
-DailyRange ComputeRangeFromOpen(const chart::PriceSeries& series, int n) {
+DailyRange ComputeRangeFromOpen(const PriceSeries& series, int n) {
   DailyRange r = RangeFrom(series, n, FromOpen);
   r.net_largest = ComputeNet(series, r.net);
   return r;
 }
 
-DailyRange ComputeRangeFromClose(const chart::PriceSeries& series, int n) { return RangeFrom(series, n, FromClose); }
+DailyRange ComputeRangeFromClose(const PriceSeries& series, int n) { return RangeFrom(series, n, FromClose); }
 
 // Both studies compute with their own period in place of the chart's.
 void DrawRangeAroundOpen(chart::Chart& chart) {

@@ -86,9 +86,9 @@ void WriteTitle(chart::Chart& chart, int p, float max, float min) {
 
 }  // namespace
 
-RateOfChange ComputeRateOfChange(const chart::PriceSeries& series, const chart::Series& bar_range, float before_first,
+RateOfChange ComputeRateOfChange(const PriceSeries& series, const Series& bar_range, float before_first,
                                  int p) {
-  chart::Series mid{};
+  Series mid{};
   mid[0] = before_first;
   for (int i = 1; i <= series.Count; ++i) {
     mid[i] = series.Low[i] + bar_range[i] / 2.0f;

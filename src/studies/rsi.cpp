@@ -87,8 +87,8 @@ void DrawScale(chart::Chart& chart) {
 
 // The first value from the plain sums of n changes, every later one from the
 // decayed sums; the levels from the sums of the last bar.
-Rsi ComputeRsi(const chart::PriceSeries& series, float n) {
-  chart::Series change{};
+Rsi ComputeRsi(const PriceSeries& series, float n) {
+  Series change{};
   for (int i = 2; i <= series.Count; ++i) change[i] = series.Close[i] - series.Close[i - 1];
   const float decay = Decay(n);
   Rsi rsi;

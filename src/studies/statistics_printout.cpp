@@ -32,7 +32,7 @@ std::string Picture(float value) {
 
 // The file name, the date, and each price after its label; the numbers in
 // the short number form with their trailing blank are the only separators.
-std::string PricesLine(const std::string& file_name, const chart::PriceSeries& s) {
+std::string PricesLine(const std::string& file_name, const PriceSeries& s) {
   const int last = s.Count;
   const std::pair<const char*, float> prices[] = {{"C=", s.Close[last]},
                                                   {"H=", s.High[last]},
@@ -65,7 +65,7 @@ std::string ProjectionsLine(const chart::RangeProjections& p) {
 
 }  // namespace
 
-std::vector<std::string> StatisticsLines(const std::string& file_name, const chart::PriceSeries& series,
+std::vector<std::string> StatisticsLines(const std::string& file_name, const PriceSeries& series,
                                          float average, float band, const chart::RangeProjections& projections) {
   std::vector<std::string> lines{PricesLine(file_name, series),
                                  "   - 2 std    - 1 std       mean       1 std      2 std", BandsLine(average, band)};

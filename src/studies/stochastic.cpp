@@ -61,7 +61,7 @@ void DrawCurves(chart::Chart& chart, const RangePosition& s) {
 
 }  // namespace
 
-RangePosition ComputeStochastic(const chart::PriceSeries& series, int p) {
+RangePosition ComputeStochastic(const PriceSeries& series, int p) {
   return ComputeRangePosition(series, p, kStochastic);
 }
 

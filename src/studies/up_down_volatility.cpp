@@ -15,8 +15,8 @@ namespace kes::studies {
 
 namespace {
 
-float RiseAbove(const chart::PriceSeries& s, int i) { return std::fabs(s.High[i] - s.Close[i - 1]); }
-float FallBelow(const chart::PriceSeries& s, int i) { return std::fabs(s.Close[i - 1] - s.Low[i]); }
+float RiseAbove(const PriceSeries& s, int i) { return std::fabs(s.High[i] - s.Close[i - 1]); }
+float FallBelow(const PriceSeries& s, int i) { return std::fabs(s.Close[i - 1] - s.Low[i]); }
 
 // OpenCloseRangeMa held within 0 to Count - 1 (the moves the series holds),
 // so that no window reaches before bar 1 or past the last bar. A period of 0
@@ -66,7 +66,7 @@ void WriteLabels(chart::Chart& chart) {
 
 // Slot i holds the sums over the n moves into bars i - n + 1 to i: the first
 // window added up, each later one moved on by a bar.
-UpDownVolatility ComputeUpDownVolatility(const chart::PriceSeries& s, int n) {
+UpDownVolatility ComputeUpDownVolatility(const PriceSeries& s, int n) {
   UpDownVolatility v;
   const int first = UpDownVolatilityLookback(n) + 1;
   for (BarValues* sums : {&v.up, &v.down}) {

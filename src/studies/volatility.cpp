@@ -29,7 +29,7 @@ void DrawBand(chart::Chart& chart, const VolatilityPlot& plot) {
 
 }  // namespace
 
-VolatilityPlot ComputeVolatilityPlot(const chart::Series& ma_band, int ma_period, int count) {
+VolatilityPlot ComputeVolatilityPlot(const Series& ma_band, int ma_period, int count) {
   VolatilityPlot plot;
   plot.band.first = std::max(ma_period, 1);
   plot.band.last = count;

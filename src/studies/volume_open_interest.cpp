@@ -15,7 +15,7 @@ namespace {
 // Values above the window are cut at its edge by the drawing limit.
 void DrawColumns(chart::Chart& chart, float scale, const BarValues& average) {
   platform::Graphics& g = chart.console.graphics();
-  const chart::PriceSeries& s = chart.series;
+  const PriceSeries& s = chart.series;
   const float base = chart.area.BottomY - 1.0f;
   for (int j = 2; j <= s.Count; ++j) {
     const float x = BarPosition(chart, j);
@@ -28,7 +28,7 @@ void DrawColumns(chart::Chart& chart, float scale, const BarValues& average) {
 
 }  // namespace
 
-BarValues ComputeVolumeAverage(const chart::PriceSeries& s) {
+BarValues ComputeVolumeAverage(const PriceSeries& s) {
   BarValues average;
   average.first = VolumeAverageLookback() + 1;
   average.last = s.Count;

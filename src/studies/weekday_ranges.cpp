@@ -43,11 +43,11 @@ class KeptScale {
 // A setting above 103 weeks is held at 103, one below 1 week at 1.
 int WeeksSetting(const chart::Chart& chart) { return std::clamp<int>(chart.settings.OpenCloseRangeMa, 1, kMostWeeks); }
 
-float BaseOf(const chart::PriceSeries& s, WeekdayBasis basis, int j) {
+float BaseOf(const PriceSeries& s, WeekdayBasis basis, int j) {
   return basis == WeekdayBasis::Close ? s.Close[j] : s.Open[j];
 }
 
-void Collect(const chart::PriceSeries& s, const chart::Series& weekday, WeekdayBasis basis, WeekdayRanges& c) {
+void Collect(const PriceSeries& s, const Series& weekday, WeekdayBasis basis, WeekdayRanges& c) {
   for (int d = kMonday; d <= kFriday; ++d) {
     int found = 0;
     for (int j = s.Count; j >= 1 && found < c.weeks; --j) {
@@ -176,7 +176,7 @@ void DrawWeekdayRanges(chart::Chart& chart, WeekdayBasis basis) {
 
 }  // namespace
 
-WeekdayRanges ComputeWeekdayRanges(const chart::PriceSeries& series, WeekdayBasis basis, int weeks) {
+WeekdayRanges ComputeWeekdayRanges(const PriceSeries& series, WeekdayBasis basis, int weeks) {
   WeekdayRanges c;
   c.weeks = weeks;
   Collect(series, FillWeekdays(series), basis, c);

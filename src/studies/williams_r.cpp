@@ -75,7 +75,7 @@ void DrawCurves(chart::Chart& chart, const RangePosition& r) {
 
 }  // namespace
 
-RangePosition ComputeWilliamsR(const chart::PriceSeries& series, int n) {
+RangePosition ComputeWilliamsR(const PriceSeries& series, int n) {
   return ComputeRangePosition(series, n, kWilliamsR);
 }
 

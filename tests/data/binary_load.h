@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "chart/price_load.h"
-#include "chart/price_series.h"
 #include "fixture_writers.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
+#include "shared/price_series.h"
 #include "shared/settings.h"
 #include "support/temp_dir.h"
 
@@ -57,7 +57,7 @@ class BinaryLoad {
   WaitRecordingBackend backend;
   platform::Console console;
   Settings settings;
-  chart::PriceSeries series;
+  PriceSeries series;
   std::string FileName;
   std::string DataDir;
   std::string IssueName;

@@ -24,7 +24,6 @@ namespace kes::data {
 namespace {
 
 using chart::LoadSecondSymbol;
-using chart::PriceSeries;
 using chart::SecondSymbol;
 using chart::ShowSpread;
 using chart::SpreadOutcome;

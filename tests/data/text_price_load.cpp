@@ -12,7 +12,7 @@ std::ostream& operator<<(std::ostream& out, const Bar& bar) {
              << ", open " << bar.Open << ", volume " << bar.Volume << ", interest " << bar.OpenInterest << "}";
 }
 
-Bar BarAt(const chart::PriceSeries& s, int slot) {
+Bar BarAt(const PriceSeries& s, int slot) {
   return Bar{s.Date[slot], s.Close[slot], s.High[slot], s.Low[slot], s.Open[slot], s.Volume[slot],
              s.OpenInterest[slot]};
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "shared/settings.h"
 #include "support/headless_run.h"
 #include "support/temp_dir.h"
@@ -20,7 +20,7 @@ struct Bar {
   friend bool operator==(const Bar&, const Bar&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const Bar& bar);
-Bar BarAt(const chart::PriceSeries& series, int slot);
+Bar BarAt(const PriceSeries& series, int slot);
 
 // The line end styles every text file is tried with.
 struct LineEnd {
@@ -48,7 +48,7 @@ class TextPriceLoad {
 
   test::TempDir dir;
   test::HeadlessRun run;
-  chart::PriceSeries series;
+  PriceSeries series;
   std::string FileName;  // as the load left it
 };
 

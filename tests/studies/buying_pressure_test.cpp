@@ -54,7 +54,7 @@ bool InsideLowerWindow(StudyFixture& f, uint8_t colour) {
 
 struct PressureCase {
   const char* what;
-  BuyingPressure (*compute)(const chart::PriceSeries&);
+  BuyingPressure (*compute)(const PriceSeries&);
   std::vector<test::Bar> bars;
   int first;
   float first_value, last_value;

@@ -33,7 +33,7 @@ TEST(CentredRange, RangesOfEveryBarAndTheAverageOfTheLast) {
   EXPECT_NEAR(c.range[1], 4.8f, 1e-5);
   EXPECT_FLOAT_EQ(c.range[20], 1.5f);
   EXPECT_NEAR(c.largest, 4.8f, 1e-5);
-  const chart::Series& ranges = f.chart.derived.BarRange;
+  const Series& ranges = f.chart.derived.BarRange;
   EXPECT_NEAR(AverageRange(ranges, 20, 14), 1.6f, 1e-5);
   EXPECT_NEAR(AverageRange(ranges, 20, 1), 1.5f, 1e-5);
   EXPECT_NEAR(AverageRange(ranges, 20, 20), (4.8f + 2 + 3 + 2.9f + 13 * 1.5f) / 20, 1e-5);

@@ -12,7 +12,7 @@
 namespace kes::studies {
 namespace {
 
-using Compute = RangePosition (*)(const chart::PriceSeries&, int);
+using Compute = RangePosition (*)(const PriceSeries&, int);
 using Draw = void (*)(chart::Chart&);
 
 RangePosition PositionOf(Compute compute, const std::vector<test::Bar>& bars, int p) {

@@ -39,7 +39,7 @@ std::string Labels(StudyFixture& f, int title_row) {
 TEST(DailyRange, ReachesAveragesAndTheNetLine) {
   const struct {
     const char* what;
-    DailyRange (*compute)(const chart::PriceSeries&, int);
+    DailyRange (*compute)(const PriceSeries&, int);
     int n;
     float largest, average_up, average_down;
     float net, net_largest;  // from the open only

@@ -86,7 +86,7 @@ TEST(VolatilityPlot, BandFromMaPeriodOnScaledToTheWindow) {
 }
 
 TEST(VolatilityPlot, BandFromTheAveragesFirstBarAndItsExtremes) {
-  chart::Series band{};
+  Series band{};
   for (int i = 5; i <= 30; ++i) band[i] = static_cast<float>(i % 7);
   const struct {
     const char* what;
