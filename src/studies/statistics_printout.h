@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_state.h"
+#include "studies/study_context.h"
 #include "shared/price_series.h"
 
 namespace kes::studies {
@@ -13,6 +13,6 @@ namespace kes::studies {
 // bar at A - 2B to A + 2B and, once the daily range studies have made them,
 // the projected highs and lows; the last line is empty.
 std::vector<std::string> StatisticsLines(const std::string& file_name, const PriceSeries& series,
-                                         float average, float band, const chart::RangeProjections& projections);
+                                         float average, float band, const RangeProjections& projections);
 
 }  // namespace kes::studies

@@ -1,8 +1,6 @@
 // Weekly bars: the daily bars of each week joined into one bar with the
 // week's first open and date, its high and low, its last close and open
-// interest and the sum of its volumes; and the weekly chart key.
-#include "platform/graphics.h"
-#include "studies/every_chart_keys.h"
+// interest and the sum of its volumes.
 #include "studies/weekdays.h"
 
 namespace kes::studies {
@@ -85,17 +83,6 @@ void WeeklyBars(PriceSeries& series) {
   if (week.date != 0.0f || week.high != 0.0f) Store(series, ++weeks, week);
   ClearSlots(series, weeks + 1, days);
   series.Count = static_cast<int16_t>(weeks);
-}
-
-// The box widths of an equivolume chart belong to the daily bars: the
-// preparation measures the weekly bars' volumes and boxes afresh.
-std::optional<chart::Step> WeeklyChartKey(chart::Chart& chart, platform::Key) {
-  platform::Graphics& g = chart.console.graphics();
-  g.ResetViewport();
-  g.ClearScreen();
-  WeeklyBars(chart.series);
-  chart.equivolume.ready = 0;
-  return chart::Step::Prepare;
 }
 
 }  // namespace kes::studies
