@@ -4,12 +4,12 @@
 #include "chart/chart_loop.h"
 #include "chart/chart_studies.h"
 #include "chart/cursors.h"
+#include "chart/data_directories.h"
 #include "chart/loop_dialogues.h"
 #include "chart/price_chart.h"
 #include "chart/price_drawing.h"
 #include "chart/quote_entry.h"
 #include "chart/spread_key.h"
-#include "data/data_directories.h"
 #include "studies/studies.h"
 #include "studies/weekdays.h"
 
@@ -79,7 +79,7 @@ std::optional<Step> PriceCursorKey(Chart& chart, Key key) {
 std::optional<Step> Shell(Chart& chart, Key) { return ShellToSystem(chart); }
 
 std::optional<Step> DirectoryTable(Chart& chart, Key) {
-  data::DirectoryTableScreen(chart.console);
+  DirectoryTableScreen(chart.console);
   return std::nullopt;
 }
 
@@ -87,7 +87,7 @@ std::optional<Step> DirectoryTable(Chart& chart, Key) {
 // directory then, so that Home, End, PgUp and PgDn walk the chosen directory.
 std::optional<Step> SelectDirectory(Chart& chart, Key key) {
   const auto n = static_cast<int16_t>(key.scan - scan::kAlt1 + 1);
-  if (data::SelectDirectoryEntry(chart, n)) {
+  if (SelectDirectoryEntry(chart, n)) {
     chart.symbols.Build(chart.console.files(), chart.DataDir + "*." + chart.settings.DataExtension);
   }
   return std::nullopt;

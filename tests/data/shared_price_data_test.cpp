@@ -134,8 +134,10 @@ PriceSeries LoadLines(const History& history, const Layout& layout, const std::v
   TextPriceLoad load;
   const std::string file_name = std::string(history.symbol) + "." + layout.extension;
   load.Write("", file_name, JoinLines(lines, line_end.text));
-  EXPECT_TRUE(load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name));
-  return load.series;
+  const SeriesLoad read =
+      load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name);
+  EXPECT_FALSE(read.fault);
+  return read.series;
 }
 
 bool SameSeries(const PriceSeries& a, const PriceSeries& b) {
@@ -170,7 +172,7 @@ TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
   std::vector<std::string> quoted = lines;
   for (std::size_t k = static_cast<std::size_t>(layout.header_lines); k < quoted.size(); ++k) {
     const std::size_t comma = quoted[k].find(',');
-    quoted[k] = "\"" + quoted[k].substr(0, comma) + "\"" + quoted[k].substr(comma);
+    quoted[k] = '"' + quoted[k].substr(0, comma) + '"' + quoted[k].substr(comma);
   }
   EXPECT_TRUE(SameSeries(LoadLines(history, layout, quoted, line_end), series));
 }

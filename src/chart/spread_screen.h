@@ -8,13 +8,13 @@
 #include "platform/graphics.h"
 #include "shared/price_series.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 struct SpreadScreen {
   const PriceSeries& first;
   const PriceSeries& second;
-  const LineUp& lineup;
-  const SpreadValues& values;
+  const data::LineUp& lineup;
+  const data::SpreadValues& values;
   std::string name1;
   std::string name2;
 };
@@ -22,4 +22,4 @@ struct SpreadScreen {
 // Draws on a cleared screen; leaves the viewport and world coordinates reset.
 void DrawSpreadScreen(platform::Graphics& g, const SpreadScreen& screen);
 
-}  // namespace kes::data
+}  // namespace kes::chart

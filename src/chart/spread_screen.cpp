@@ -1,17 +1,21 @@
-#include "data/spread_screen.h"
+#include "chart/spread_screen.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "data/spread.h"
+#include "chart/spread.h"
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 namespace {
+
+using data::CloseRange;
+using data::LineUp;
+using data::SpreadValues;
 
 struct Panel {
   int x1, y1, x2, y2;
@@ -93,7 +97,7 @@ void DrawClosesPanel(platform::Graphics& g, const SpreadScreen& s) {
   const auto value1 = [&](int bar) { return Divide(s.first.Close[bar], v.midpoint1); };
   const auto value2 = [&](int bar) { return Divide(s.second.Close[bar], v.midpoint2); };
   for (int i = l.start; i <= l.M - 1; ++i) {
-    if (!Paired(s.first, s.second, l, i)) continue;
+    if (!data::Paired(s.first, s.second, l, i)) continue;
     const int i1 = l.Bar1(i);
     const int i2 = l.Bar2(i);
     const auto x = static_cast<float>(i);
@@ -163,4 +167,4 @@ void DrawSpreadScreen(platform::Graphics& g, const SpreadScreen& s) {
   DrawFootLines(g, s);
 }
 
-}  // namespace kes::data
+}  // namespace kes::chart
