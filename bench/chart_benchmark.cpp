@@ -25,7 +25,7 @@ struct BenchChart {
                  chart(console) {
     console.graphics().SetMode(platform::ScreenMode::Graphics);
     chart.layout.Compute();
-    chart::PriceSeries& s = chart.series;
+    PriceSeries& s = chart.series;
     s.Count = 400;
     for (int i = 1; i <= s.Count; ++i) {
       const float mid = 100.0f + static_cast<float>((i * 37) % 23) - 11.0f + 0.05f * static_cast<float>(i);
@@ -56,7 +56,7 @@ void ClearFramebuffer(benchmark::State& state) {
 
 void PrepareChart(benchmark::State& state) {
   BenchChart b;
-  const chart::PriceSeries original = b.chart.series;
+  const PriceSeries original = b.chart.series;
   for (auto _ : state) {
     b.chart.series = original;
     chart::PrepareStep(b.chart);

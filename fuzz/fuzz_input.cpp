@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "chart/price_series.h"
 #include "shared/errors.h"
+#include "shared/price_series.h"
 
 namespace kes::fuzz {
 
@@ -52,7 +52,7 @@ data::FileSource InputFiles(const FuzzInput& input, const FileChooser& choose) {
 
 void CheckLoad(const data::SeriesLoad& load) {
   const int16_t count = load.series.Count;
-  if (count < (load.failed() ? 0 : 1) || count > chart::kMaxBars) std::abort();
+  if (count < (load.failed() ? 0 : 1) || count > kMaxBars) std::abort();
 }
 
 }  // namespace kes::fuzz

@@ -3,13 +3,14 @@
 #include "chart/cursor_marks.h"
 #include "chart/cursors.h"
 #include "shared/rounding.h"
+#include "studies/study_table.h"
 
 namespace kes::chart {
 
 namespace {
 
 // Draws the cursor lines at the cursor's position, or removes them when they
-// stand there, leaving out the study windows named by `left_out` (window_mark
+// stand there, leaving out the study windows named by `left_out` (window mark
 // bits): a study drawn into a window has already wiped the line there.
 void CursorLines(Chart& chart, int16_t left_out) {
   const BarCursor& c = chart.bar_cursor;
@@ -19,10 +20,10 @@ void CursorLines(Chart& chart, int16_t left_out) {
   // On an equivolume chart the windows keep bars PixelsPerBar apart, unlike the boxes.
   const int wx = ToInt16(chart.ChartType == chart_type::kEquivolume ? c.window_x : c.x);
   const Layout& l = chart.layout;
-  if (!(left_out & window_mark::kLower)) {
+  if (!(left_out & studies::window_mark::kLower)) {
     XorMark(chart, wx, ToInt16(l.LowerTopY), wx, ToInt16(l.LowerBottomY - 1), mark_colour::kCursor);
   }
-  if (!(left_out & window_mark::kUpper)) {
+  if (!(left_out & studies::window_mark::kUpper)) {
     XorMark(chart, wx, ToInt16(l.UpperTopY), wx, ToInt16(l.UpperBottomY), mark_colour::kCursor);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chart/chart_studies.h"
 #include "chart/cursor_readout.h"
 #include "studies/study_table.h"
 
@@ -28,7 +29,7 @@ std::optional<Step> ServeExtended(Chart& chart, Key key) {
 }
 
 std::optional<Step> ServeStudy(Chart& chart, const studies::StudyKey& study) {
-  study.draw(chart);
+  study.draw(StudyContextOf(chart));
   chart.loop.window_marks |= study.marks;
   return std::nullopt;
 }

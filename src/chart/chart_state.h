@@ -1,7 +1,8 @@
 // The chart program's program-wide data: the series, the settings it was
 // started with, the screen layout, the price scale, the cursors and tools and
 // the state of the chart screen loop. One `Chart` lives for a run of the
-// chart program and is passed to every step, drawing and study.
+// chart program and is passed to every step and drawing; a study sees only the
+// context the chart builds from it (chart/chart_studies.h).
 #pragma once
 
 #include <array>
@@ -9,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "chart/price_series.h"
 #include "chart/symbol_list.h"
 #include "platform/console.h"
+#include "shared/price_series.h"
 #include "shared/screen_file.h"
 #include "shared/settings.h"
 #include "shared/symbol_keys.h"
+#include "studies/study_context.h"
 
 namespace kes::chart {
 
@@ -75,13 +77,6 @@ struct PriceScale {
   float BarXPosition(float i) const { return ChartLeftX + i * PixelsPerBar; }
 };
 
-// What the volume preparation finds out about the data.
-struct DataQuality {
-  float PeakVolume = 0;
-  int16_t NoVolumeData = 0;
-  int16_t ScarceRangeData = 0;
-};
-
 // The equivolume chart's own values.
 struct Equivolume {
   int16_t ready = 0;         // 1 after an equivolume chart was drawn (its bars were cut)
@@ -114,36 +109,12 @@ struct MeasureTool {
   int16_t bar1 = 0, bar2 = 0;  // bar2 is 0 while no measure lines are on the screen
 };
 
-// Bits of the study window marks.
-namespace window_mark {
-inline constexpr int16_t kLower = 1;
-inline constexpr int16_t kUpper = 2;
-inline constexpr int16_t kBoth = 3;
-}  // namespace window_mark
-
 struct LoopState {
-  int16_t window_marks = 0;
+  int16_t window_marks = 0;    // studies::window_mark bits
   int16_t readout_request = 0;
-  int16_t roc_period = 0;      // 0 means 10 at the next use
+  int16_t roc_period = 0;      // the rate of change's; 0 means 10 at the next use
   int16_t data_limited = 0;    // 1 once the data-point limit was applied since the load
   int16_t full_count = 0;      // Count before the first limit
-};
-
-// The geometry of the study window being drawn.
-struct StudyArea {
-  int16_t TopRow = 29;
-  float TopY = 236;
-  float BottomY = 284;
-  float QuarterY = 248;
-  float MidY = 260;
-  float ThreeQuarterY = 272;
-};
-
-// Projected prices of the daily range studies, kept across studies.
-struct RangeProjections {
-  float OpenHigh = 0, OpenLow = 0;
-  float CloseHigh = 0, CloseLow = 0;
-  float AvgHigh = 0, AvgLow = 0;
 };
 
 // Hand-typed quote of the current day.
@@ -179,7 +150,7 @@ struct Chart {
   int16_t ChartType = 0;
   Layout layout;
   PriceScale scale;
-  DataQuality quality;
+  studies::DataQuality quality;
   Equivolume equivolume;
   std::vector<int16_t> month_starts;
 
@@ -190,8 +161,8 @@ struct Chart {
   PointTool retracement;
   MeasureTool measure;
   LoopState loop;
-  StudyArea area;
-  RangeProjections ranges;
+  studies::StudyArea area;  // the study window held last
+  studies::RangeProjections ranges;
   QuoteState quote;
 
   // FileName up to, not including, its first ".".

@@ -1,11 +1,12 @@
 #include "chart/chart_drawing.h"
+#include "chart/chart_studies.h"
 #include "studies/studies.h"
 
 namespace kes::chart {
 
 void DrawDefaultStudies(Chart& chart) {
-  studies::DrawMidpointRule(chart);
-  studies::DrawStochastic(chart);
+  studies::DrawMidpointRule(StudyContextOf(chart));
+  studies::DrawStochastic(StudyContextOf(chart));
 }
 
 }  // namespace kes::chart

@@ -2,13 +2,16 @@
 #include <array>
 
 #include "chart/chart_loop.h"
+#include "chart/chart_studies.h"
 #include "chart/cursors.h"
+#include "chart/data_directories.h"
 #include "chart/loop_dialogues.h"
 #include "chart/price_chart.h"
+#include "chart/price_drawing.h"
 #include "chart/quote_entry.h"
 #include "chart/spread_key.h"
-#include "data/data_directories.h"
-#include "studies/every_chart_keys.h"
+#include "studies/studies.h"
+#include "studies/weekdays.h"
 
 namespace kes::chart {
 
@@ -76,7 +79,7 @@ std::optional<Step> PriceCursorKey(Chart& chart, Key key) {
 std::optional<Step> Shell(Chart& chart, Key) { return ShellToSystem(chart); }
 
 std::optional<Step> DirectoryTable(Chart& chart, Key) {
-  data::DirectoryTableScreen(chart.console);
+  DirectoryTableScreen(chart.console);
   return std::nullopt;
 }
 
@@ -84,7 +87,7 @@ std::optional<Step> DirectoryTable(Chart& chart, Key) {
 // directory then, so that Home, End, PgUp and PgDn walk the chosen directory.
 std::optional<Step> SelectDirectory(Chart& chart, Key key) {
   const auto n = static_cast<int16_t>(key.scan - scan::kAlt1 + 1);
-  if (data::SelectDirectoryEntry(chart, n)) {
+  if (SelectDirectoryEntry(chart, n)) {
     chart.symbols.Build(chart.console.files(), chart.DataDir + "*." + chart.settings.DataExtension);
   }
   return std::nullopt;
@@ -125,6 +128,29 @@ std::optional<Step> Measure(Chart& chart, Key) {
   return std::nullopt;
 }
 
+// P: the parabolic stop of every bar over the price chart and tomorrow's stop
+// under it; in an equivolume chart only the bell.
+std::optional<Step> ParabolicStop(Chart& chart, Key) {
+  if (IsEquivolume(chart.ChartType)) {
+    chart.console.Bell();
+    return std::nullopt;
+  }
+  studies::DrawParabolicStop(StudyContextOf(chart));
+  return std::nullopt;
+}
+
+// w: the daily bars turned into weekly bars and drawn afresh. The box widths
+// of an equivolume chart belong to the daily bars: the preparation measures
+// the weekly bars' volumes and boxes anew.
+std::optional<Step> WeeklyChart(Chart& chart, Key) {
+  platform::Graphics& g = chart.console.graphics();
+  g.ResetViewport();
+  g.ClearScreen();
+  studies::WeeklyBars(chart.series);
+  chart.equivolume.ready = 0;
+  return Step::Prepare;
+}
+
 std::optional<Step> MovingAveragePeriod(Chart& chart, Key) { return ChangeMovingAveragePeriod(chart); }
 std::optional<Step> DataPoints(Chart& chart, Key) { return LimitDataPoints(chart); }
 
@@ -160,7 +186,7 @@ constexpr std::array kNormalChartKeys{
 
 constexpr std::array kEveryChartKeys{
     CharacterKey{'X', TripleAverages},
-    CharacterKey{'P', studies::ParabolicStopKey},
+    CharacterKey{'P', ParabolicStop},
     CharacterKey{ascii::kBackspace, Help},
     CharacterKey{ascii::Ctrl('A'), CurrentQuoteKey},
     CharacterKey{'`', ChartTypes},
@@ -170,7 +196,7 @@ constexpr std::array kEveryChartKeys{
     CharacterKey{ascii::Ctrl('\\'), DataPoints},
     CharacterKey{'?', Measure},
     CharacterKey{ascii::Ctrl('Y'), BandOverlay},
-    CharacterKey{'w', studies::WeeklyChartKey},
+    CharacterKey{'w', WeeklyChart},
     CharacterKey{ascii::Ctrl('L'), SpreadKey},
     CharacterKey{ascii::kEscape, Quit},
 };

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "chart/price_series.h"
 #include "data/load_result.h"
 #include "platform/console.h"
+#include "shared/price_series.h"
 #include "shared/settings.h"
 
 namespace kes::chart {

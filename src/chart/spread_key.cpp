@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "data/spread.h"
+#include "chart/spread.h"
 
 namespace kes::chart {
 
@@ -47,12 +47,12 @@ std::optional<Step> SpreadKey(Chart& chart, platform::Key) {
 }
 
 SpreadOutcome ShowSpread(const Chart& chart) {
-  const std::optional<std::string> entry = data::AskForSecondSymbol(chart);
+  const std::optional<std::string> entry = AskForSecondSymbol(chart);
   if (!entry) return SpreadOutcome::Aborted;
   const SecondSymbol second = LoadSecondSymbol(chart, *entry);
   if (second.outcome == LoadOutcome::NewSymbol) return SpreadOutcome::NewSymbol;
-  if (second.loaded) data::ShowSpreadScreen(chart, *entry, second.series, second.name);
-  data::ClearSpreadScreen(chart.console.graphics());
+  if (second.loaded) ShowSpreadScreen(chart, *entry, second.series, second.name);
+  ClearSpreadScreen(chart.console.graphics());
   return SpreadOutcome::Finished;
 }
 

@@ -42,8 +42,8 @@ void KeepBarsFrom(Chart& chart, int first) {
 
 float PrepareVolume(Chart& chart) {
   const PriceSeries& s = chart.series;
-  DataQuality& q = chart.quality;
-  q = DataQuality{};
+  studies::DataQuality& q = chart.quality;
+  q = studies::DataQuality{};
   int odd = 0;
   for (int i = 1; i <= s.Count; ++i) {
     q.PeakVolume = std::max({q.PeakVolume, s.Volume[i], s.OpenInterest[i]});

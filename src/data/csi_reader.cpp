@@ -103,7 +103,7 @@ float FirstOrSecond(uint32_t first, uint32_t second) {
 // Data record bytes: 0-3 date (MBF), 4 kind, 5-6 open, 7-8 high, 9-10 low,
 // 11-12 close (raw), 17-19 volume, 20-22 interest, 23-25 and 26-28 their
 // second copies.
-void StoreBar(const Record& record, int factor, chart::PriceSeries& s, int n) {
+void StoreBar(const Record& record, int factor, PriceSeries& s, int n) {
   s.Date[n] = record.Mbf(0);
   s.Open[n] = ConvertedPrice(record.Word(5), factor);
   s.High[n] = ConvertedPrice(record.Word(7), factor);
@@ -146,7 +146,7 @@ std::string ReadPathList(const FileSource& files, std::string_view daily_path) {
 void ReadBars(const RecordFile& data, const CsiEntry& entry, SeriesLoad& load) {
   const int last = LastRecord(data);
   const int first = last > kWindow + 1 ? last - kWindow : 2;
-  chart::PriceSeries& s = load.series;
+  PriceSeries& s = load.series;
   int skipped = 1;
   for (int j = first; j <= last; ++j) {
     const Record record = data.Read(j);

@@ -8,7 +8,7 @@ namespace kes::data {
 // before the first kept one are passed over unread unless a text item could
 // end elsewhere than its number item.
 void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan) {
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   file.load.progress.row = ProgressRow::Row14;  // higher up than the other readers'
   if (!file.FirstRecordFits(true)) return;
   const int64_t records = file.Records(scan);

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "chart/price_series.h"
 #include "shared/errors.h"
+#include "shared/price_series.h"
 
 namespace kes::data {
 
@@ -49,14 +49,14 @@ enum class ProgressRow { UnderHeading, Row14 };
 // The slots the progress display showed, each once and in rising order, so
 // that the program can show them as the load went.
 struct LoadProgress {
-  std::bitset<chart::kSlots> shown;
+  std::bitset<kSlots> shown;
   ProgressRow row = ProgressRow::UnderHeading;
 
   void Show(int slot) { shown.set(static_cast<std::size_t>(slot)); }
 };
 
 struct SeriesLoad {
-  chart::PriceSeries series;
+  PriceSeries series;
   LoadProgress progress;
   std::optional<LoadFault> fault;
 

@@ -127,25 +127,25 @@ char FieldLetter(std::string_view name) {
 }
 
 // The price table column of a layout letter; Z fields are not stored.
-std::optional<chart::Column> ColumnOf(char letter) {
+std::optional<Column> ColumnOf(char letter) {
   switch (letter) {
-    case 'D': return chart::Column::Date;
-    case 'O': return chart::Column::Open;
-    case 'H': return chart::Column::High;
-    case 'L': return chart::Column::Low;
-    case 'C': return chart::Column::Close;
-    case 'V': return chart::Column::Volume;
-    case 'I': return chart::Column::OpenInterest;
+    case 'D': return Column::Date;
+    case 'O': return Column::Open;
+    case 'H': return Column::High;
+    case 'L': return Column::Low;
+    case 'C': return Column::Close;
+    case 'V': return Column::Volume;
+    case 'I': return Column::OpenInterest;
     default: return std::nullopt;
   }
 }
 
 // Field k of the record is described by letter k of the layout; fields past
 // the end of the layout are not stored.
-void DecodeRecord(const Record& record, const std::string& layout, int field_count, chart::PriceSeries& s,
+void DecodeRecord(const Record& record, const std::string& layout, int field_count, PriceSeries& s,
                   int n) {
   for (int k = 1; k <= field_count && k <= static_cast<int>(layout.size()); ++k) {
-    if (const std::optional<chart::Column> column = ColumnOf(layout[k - 1])) {
+    if (const std::optional<Column> column = ColumnOf(layout[k - 1])) {
       s[*column][n] = record.Mbf(static_cast<std::size_t>(4 * k - 4));
     }
   }
@@ -153,7 +153,7 @@ void DecodeRecord(const Record& record, const std::string& layout, int field_cou
 
 // A missing open is the close before it, not limited to the bar's range.
 // Returns whether that close was 0 too.
-bool FillMissingOpen(chart::PriceSeries& s, int n, bool first) {
+bool FillMissingOpen(PriceSeries& s, int n, bool first) {
   if (s.Open[n] != 0) return false;
   s.Open[n] = first ? s.Close[n] : s.Close[n - 1];
   return s.Open[n] == 0;
@@ -172,7 +172,7 @@ void ReadData(const Security& security, const Entry& entry, const std::string& l
   if (layout.empty()) return security.Fail(LoadFaultKind::NoFieldNames, security.PathOf(SecurityFileName(entry.file_number, ".DOP")));
 
   SeriesLoad& load = security.result.load;
-  chart::PriceSeries& s = load.series;
+  PriceSeries& s = load.series;
   // Record 1 is the header and never a bar, also when L is 399.
   const int first = std::max(2, last - kWindow);
   int zero_fills = 0;

@@ -62,7 +62,7 @@ float From32nds(float price) {
   return static_cast<float>(Val(text.substr(0, dot))) + static_cast<float>(Val(text.substr(dot))) * 3.125f;
 }
 
-void PlainRule(chart::PriceSeries& s, int n, bool dc_file) {
+void PlainRule(PriceSeries& s, int n, bool dc_file) {
   ZeroVolume(s, n);
   ZeroInterest(s, n);
   if (dc_file) {  // the field lettered O holds the volume
@@ -73,7 +73,7 @@ void PlainRule(chart::PriceSeries& s, int n, bool dc_file) {
   if (!Repeat(s, n)) MissingOpen(s, n);
 }
 
-void AscIndexRule(chart::PriceSeries& s, int n, bool always_flat) {
+void AscIndexRule(PriceSeries& s, int n, bool always_flat) {
   ZeroInterest(s, n);
   ZeroVolume(s, n);
   if (s.Close[n] > 0 && s.High[n] == 0 && s.Low[n] == 0) FlatPrice(s, n);
@@ -85,7 +85,7 @@ void AscIndexRule(chart::PriceSeries& s, int n, bool always_flat) {
 }
 
 // The field lettered O holds the volume when it is above 0.
-void DcIndexRule(chart::PriceSeries& s, int n) {
+void DcIndexRule(PriceSeries& s, int n) {
   s.OpenInterest[n] = 1;
   s.Volume[n] = 1;
   if (s.Open[n] > 0) {
@@ -99,9 +99,9 @@ void DcIndexRule(chart::PriceSeries& s, int n) {
   ClampOpen(s, n);
 }
 
-void HyphenRule(chart::PriceSeries& s, int n, bool in_32nds) {
+void HyphenRule(PriceSeries& s, int n, bool in_32nds) {
   if (in_32nds) {
-    for (chart::Series* column : {&s.Close, &s.High, &s.Low, &s.Open}) (*column)[n] = From32nds((*column)[n]);
+    for (Series* column : {&s.Close, &s.High, &s.Low, &s.Open}) (*column)[n] = From32nds((*column)[n]);
   }
   if (s.Close[n] == 0) {
     CopyPreviousBar(s, n);
@@ -117,20 +117,20 @@ void HyphenRule(chart::PriceSeries& s, int n, bool in_32nds) {
 // Funds have one price a day; a day without one repeats the day before, the
 // whole bar for money funds and the prices only for other funds. Returns false
 // when the record is dropped.
-bool FundRule(chart::PriceSeries& s, int n, bool money_fund) {
+bool FundRule(PriceSeries& s, int n, bool money_fund) {
   FlatPrice(s, n);
   if (s.Close[n] != 0) return true;
   if (n == 1) return false;
   if (money_fund) {
     CopyPreviousBar(s, n);
   } else {
-    for (chart::Series* column : {&s.Close, &s.High, &s.Low, &s.Open}) (*column)[n] = (*column)[n - 1];
+    for (Series* column : {&s.Close, &s.High, &s.Low, &s.Open}) (*column)[n] = (*column)[n - 1];
   }
   return true;
 }
 
 // Returns false when the record is dropped.
-bool ApplySymbolRule(const SymbolClass& symbol, chart::PriceSeries& s, int n) {
+bool ApplySymbolRule(const SymbolClass& symbol, PriceSeries& s, int n) {
   switch (symbol.rule) {
     case SymbolRule::Plain: PlainRule(s, n, false); break;
     case SymbolRule::DcPlain: PlainRule(s, n, true); break;
@@ -156,7 +156,7 @@ bool ApplySymbolRule(const SymbolClass& symbol, chart::PriceSeries& s, int n) {
 // The records before the first kept one are passed over unread.
 void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan) {
   const SymbolClass symbol = ClassifySymbol(file);
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   if (!file.FirstRecordFits(false)) return;
   const int64_t records = file.Records(scan);
   SlotRule slots(s, records);

@@ -21,7 +21,7 @@ bool IsBreak(int step) { return (step >= 6 && step < 70) || (step >= 75 && step 
 // Where the two histories end together: the series whose history goes on
 // past the other's last date skips its bars until one is no later than that
 // date.
-void FindEndOffsets(const chart::PriceSeries& first, const chart::PriceSeries& second, LineUp& l) {
+void FindEndOffsets(const PriceSeries& first, const PriceSeries& second, LineUp& l) {
   const auto date1 = [&](int j) { return first.Date[l.count1 - j]; };
   const auto date2 = [&](int j) { return second.Date[l.count2 - j]; };
   int j = 0;
@@ -70,7 +70,7 @@ bool SameRoot(std::string_view name1, std::string_view name2) {
   return !(root1.empty() && root2.empty()) && root1 == root2;
 }
 
-int BreakPosition(const chart::PriceSeries& series) {
+int BreakPosition(const PriceSeries& series) {
   for (int i = series.Count; i >= 1; --i) {
     const float before = i == 1 ? 0.0f : series.Date[i - 1];
     if (IsBreak(static_cast<int>(series.Date[i] - before))) return i;
@@ -81,7 +81,7 @@ int BreakPosition(const chart::PriceSeries& series) {
 // A break counts from the aligned position of its bar, so that a break in
 // the longer series starts the drawing where that bar stands among the
 // positions.
-LineUp LineUpSeries(const chart::PriceSeries& first, const chart::PriceSeries& second) {
+LineUp LineUpSeries(const PriceSeries& first, const PriceSeries& second) {
   LineUp l;
   l.count1 = first.Count;
   l.count2 = second.Count;
@@ -93,13 +93,13 @@ LineUp LineUpSeries(const chart::PriceSeries& first, const chart::PriceSeries& s
   return l;
 }
 
-bool Paired(const chart::PriceSeries& first, const chart::PriceSeries& second, const LineUp& l, int i) {
+bool Paired(const PriceSeries& first, const PriceSeries& second, const LineUp& l, int i) {
   const int i1 = l.Bar1(i);
   const int i2 = l.Bar2(i);
   return i1 >= 0 && i2 >= 0 && first.Date[i1] != 0 && second.Date[i2] != 0;
 }
 
-SpreadValues ComputeSpread(const chart::PriceSeries& first, const chart::PriceSeries& second, const LineUp& l,
+SpreadValues ComputeSpread(const PriceSeries& first, const PriceSeries& second, const LineUp& l,
                            bool same_root) {
   SpreadValues v;
   v.same_root = same_root;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 
 namespace kes::data {
 
@@ -21,7 +21,7 @@ bool SameRoot(std::string_view name1, std::string_view name2);
 // that is neither one within a month (below 6), nor one across a month end
 // (70 to 74), nor one across a year end (8871 to 8874). Bar 0 counts as
 // dated 0, so bar 1 always follows a break; a series without bars has none (0).
-int BreakPosition(const chart::PriceSeries& series);
+int BreakPosition(const PriceSeries& series);
 
 // Aligned positions 1..M, where M is the shorter series' length: position i
 // is bar Bar1(i) of the first series and bar Bar2(i) of the second. The end
@@ -39,11 +39,11 @@ struct LineUp {
   int Bar2(int i) const { return i + count2 - off2 - M; }
 };
 
-LineUp LineUpSeries(const chart::PriceSeries& first, const chart::PriceSeries& second);
+LineUp LineUpSeries(const PriceSeries& first, const PriceSeries& second);
 
 // Whether both series have a bar at position i: a bar number of 0 or more
 // whose date is not 0.
-bool Paired(const chart::PriceSeries& first, const chart::PriceSeries& second, const LineUp& l, int i);
+bool Paired(const PriceSeries& first, const PriceSeries& second, const LineUp& l, int i);
 
 // Highest and lowest close (starting at -1000 and 99999, so that a range
 // without a position keeps them).
@@ -59,12 +59,12 @@ struct SpreadValues {
   float midpoint1 = 1.0f, midpoint2 = 1.0f;
   CloseRange range1, range2;  // divided by the midpoints
   CloseRange combined;        // over both series
-  chart::Series spread{};     // by aligned position; 0 where the series are not paired
+  Series spread{};     // by aligned position; 0 where the series are not paired
   CloseRange spread_range;
 };
 
 // The scales and the spread over the paired positions start..M.
-SpreadValues ComputeSpread(const chart::PriceSeries& first, const chart::PriceSeries& second, const LineUp& l,
+SpreadValues ComputeSpread(const PriceSeries& first, const PriceSeries& second, const LineUp& l,
                            bool same_root);
 
 }  // namespace kes::data

@@ -12,23 +12,23 @@ namespace {
 // A text file of this many records or more is refused, where the loader
 // would keep its last 399.
 constexpr int kMostRecords = 399;
-constexpr int kOpenColumn = static_cast<int>(chart::Column::Open);
+constexpr int kOpenColumn = static_cast<int>(Column::Open);
 
 // The spread's repairs of a record with a date text: a missing open is the close
 // before it (the bar's own on the first), not limited to the bar's range; a
 // bar without close and high repeats the prices of the bar before, not its
 // volume and interest.
-void RepairSecondRecord(chart::PriceSeries& s, int n) {
+void RepairSecondRecord(PriceSeries& s, int n) {
   if (s.Open[n] == 0 && s.High[n] != 0) s.Open[n] = PreviousClose(s, n);
   if (s.Close[n] == 0 && s.High[n] == 0) {
-    for (chart::Series* column : {&s.Close, &s.High, &s.Low, &s.Open}) (*column)[n] = (*column)[n - 1];
+    for (Series* column : {&s.Close, &s.High, &s.Low, &s.Open}) (*column)[n] = (*column)[n - 1];
   }
 }
 
 // The end of a stored record with a date text: repairs, the limit, the date number
 // and the progress display. False when the file has too many records.
 bool FinishSecondRecord(const TextPriceFile& file, int n, std::string_view date_text) {
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   RepairSecondRecord(s, n);
   if (n >= kMostRecords) {
     file.load.fault.emplace(LoadFaultKind::TooManyLines, std::string(file.request.FullName));
@@ -43,7 +43,7 @@ bool FinishSecondRecord(const TextPriceFile& file, int n, std::string_view date_
 void ReadCommaRecords(const TextPriceFile& file) {
   if (!file.FirstRecordFits(true)) return;
   TextCursor cursor(file.bytes, file.head.records_from);
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   std::string date_text;
   int n = 0;
   while (!cursor.OnlyBlanksLeft()) {
@@ -60,7 +60,7 @@ void ReadCommaRecords(const TextPriceFile& file) {
 // interest.
 void ReadStandardDateRecords(const TextPriceFile& file) {
   TextCursor cursor(file.bytes, file.head.records_from);
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   BlankFields fields(file.fields.size());
   int n = 0;
   while (const std::optional<std::string_view> line = cursor.ReadLine()) {
@@ -82,7 +82,7 @@ void ReadStandardDateRecords(const TextPriceFile& file) {
 void ReadNumberDateRecords(const TextPriceFile& file) {
   if (!file.FirstRecordFits(false)) return;
   TextCursor cursor(file.bytes, file.head.records_from);
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   int n = 0;
   while (!cursor.OnlyBlanksLeft()) {
     ++n;
@@ -92,7 +92,7 @@ void ReadNumberDateRecords(const TextPriceFile& file) {
       s.column(column)[n] = static_cast<float>(Val(*number));
     }
     if (s.Close[n] == 0 && s.High[n] == 0) {
-      for (chart::Series* column : {&s.Close, &s.High, &s.Low}) (*column)[n] = (*column)[n - 1];
+      for (Series* column : {&s.Close, &s.High, &s.Low}) (*column)[n] = (*column)[n - 1];
     }
     if (n >= kMostRecords) {
       file.load.fault.emplace(LoadFaultKind::TooManyPoints, std::string(file.request.FullName));

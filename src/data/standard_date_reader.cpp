@@ -8,7 +8,7 @@ namespace {
 
 // The repairs, the date number and the progress display of a stored record.
 void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) {
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   MissingOpen(s, n);
   Repeat(s, n);
   ZeroVolume(s, n);
@@ -22,7 +22,7 @@ void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) 
 // elsewhere than its number item or the date text carries over from record
 // to record.
 void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   if (!file.FirstRecordFits(true)) return;
   const int64_t records = file.Records(scan);
   SlotRule slots(s, records);
@@ -45,7 +45,7 @@ void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
 
 // Lines split at blanks; the lines before the first kept one are not read.
 void ReadBlankMode(const TextPriceFile& file, TextScan& scan) {
-  chart::PriceSeries& s = file.load.series;
+  PriceSeries& s = file.load.series;
   const int64_t records = file.Records(scan);
   SlotRule slots(s, records);
   TextCursor cursor(file.bytes, scan.LineOffset(file.head.lines + slots.FirstKept()));

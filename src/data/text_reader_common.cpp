@@ -13,16 +13,16 @@ namespace {
 
 // The column of one field order letter; letters not listed (lower case too)
 // and the time (T) and skip (Z) letters go to the scratch column.
-chart::Column ColumnOfLetter(char letter) {
+Column ColumnOfLetter(char letter) {
   switch (letter) {
-    case 'D': return chart::Column::Date;
-    case 'C': return chart::Column::Close;
-    case 'H': return chart::Column::High;
-    case 'L': return chart::Column::Low;
-    case 'O': return chart::Column::Open;
-    case 'V': return chart::Column::Volume;
-    case 'I': return chart::Column::OpenInterest;
-    default: return chart::Column::Scratch;
+    case 'D': return Column::Date;
+    case 'C': return Column::Close;
+    case 'H': return Column::High;
+    case 'L': return Column::Low;
+    case 'O': return Column::Open;
+    case 'V': return Column::Volume;
+    case 'I': return Column::OpenInterest;
+    default: return Column::Scratch;
   }
 }
 
@@ -33,8 +33,8 @@ std::string_view Part(std::string_view text, std::size_t from, std::size_t lengt
 float ValueOf(std::string_view text) { return static_cast<float>(Val(text)); }
 
 constexpr char kTimeLetter = 'T';
-constexpr int kDateColumn = static_cast<int>(chart::Column::Date);
-constexpr int kScratchColumn = static_cast<int>(chart::Column::Scratch);
+constexpr int kDateColumn = static_cast<int>(Column::Date);
+constexpr int kScratchColumn = static_cast<int>(Column::Scratch);
 
 }  // namespace
 
@@ -134,7 +134,7 @@ bool TextPriceFile::FirstRecordFits(bool text_items) const {
   return false;
 }
 
-SlotRule::SlotRule(chart::PriceSeries& series, int64_t records)
+SlotRule::SlotRule(PriceSeries& series, int64_t records)
     : series_(series), records_(records), first_kept_(std::max<int64_t>(1, records - (kKeptRecords - 1))) {}
 
 int SlotRule::SlotOf(int64_t record) {
@@ -158,40 +158,40 @@ std::optional<int64_t> GoToRecord(TextScan& scan, TextCursor& cursor, int64_t re
   return std::nullopt;
 }
 
-float PreviousClose(const chart::PriceSeries& s, int n) { return n == 1 ? s.Close[1] : s.Close[n - 1]; }
+float PreviousClose(const PriceSeries& s, int n) { return n == 1 ? s.Close[1] : s.Close[n - 1]; }
 
-void MissingOpen(chart::PriceSeries& s, int n) {
+void MissingOpen(PriceSeries& s, int n) {
   if (s.Open[n] != 0) return;
   s.Open[n] = PreviousClose(s, n);
   if (n > 1) ClampOpen(s, n);
 }
 
-void CopyPreviousBar(chart::PriceSeries& s, int n) {
-  for (chart::Series* column : {&s.Close, &s.High, &s.Low, &s.Open, &s.Volume, &s.OpenInterest}) {
+void CopyPreviousBar(PriceSeries& s, int n) {
+  for (Series* column : {&s.Close, &s.High, &s.Low, &s.Open, &s.Volume, &s.OpenInterest}) {
     (*column)[n] = (*column)[n - 1];
   }
 }
 
-bool Repeat(chart::PriceSeries& s, int n) {
+bool Repeat(PriceSeries& s, int n) {
   if (s.Close[n] != 0 || s.High[n] != 0) return false;
   CopyPreviousBar(s, n);
   return true;
 }
 
-void ZeroVolume(chart::PriceSeries& s, int n) {
+void ZeroVolume(PriceSeries& s, int n) {
   if (s.Volume[n] == 0) s.Volume[n] = 1;
 }
 
-void ZeroInterest(chart::PriceSeries& s, int n) {
+void ZeroInterest(PriceSeries& s, int n) {
   if (s.OpenInterest[n] == 0) s.OpenInterest[n] = 1;
 }
 
-void ClampOpen(chart::PriceSeries& s, int n) {
+void ClampOpen(PriceSeries& s, int n) {
   if (s.Open[n] > s.High[n]) s.Open[n] = s.High[n];
   if (s.Open[n] < s.Low[n]) s.Open[n] = s.Low[n];
 }
 
-void FlatPrice(chart::PriceSeries& s, int n) { s.High[n] = s.Low[n] = s.Open[n] = s.Close[n]; }
+void FlatPrice(PriceSeries& s, int n) { s.High[n] = s.Low[n] = s.Open[n] = s.Close[n]; }
 
 // Month, day and year at fixed places, as in "05/03/92": a month or day of
 // one digit does not read as meant there, which the forms of ReadDateText
@@ -242,7 +242,7 @@ std::string DayText(std::string_view date_text) {
 // The time rule of intraday files: with the time second in the field order,
 // a time hh:mm turns the date text mm/dd/yy into hh/mm/dd, so that the date
 // number (day, hour, minute) grows through the bars of one day.
-bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, chart::PriceSeries& s,
+bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, PriceSeries& s,
                     int n, std::string& date_text) {
   for (int column : fields.columns()) {
     if (column == kDateColumn) {

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/price_series.h"
 #include "data/load_result.h"
 #include "data/price_loader.h"
 #include "data/text_scan.h"
 #include "shared/byte_source.h"
+#include "shared/price_series.h"
 #include "shared/text_items.h"
 
 namespace kes::data {
@@ -91,7 +91,7 @@ class SlotRule {
  public:
   static constexpr int kKeptRecords = 399;
 
-  SlotRule(chart::PriceSeries& series, int64_t records);
+  SlotRule(PriceSeries& series, int64_t records);
 
   int64_t FirstKept() const { return first_kept_; }
   // The slot of record `record`, 0 when it is discarded.
@@ -102,7 +102,7 @@ class SlotRule {
   int16_t Count() const;
 
  private:
-  chart::PriceSeries& series_;
+  PriceSeries& series_;
   int64_t records_;
   int64_t first_kept_;
   bool last_dropped_ = false;
@@ -116,21 +116,21 @@ std::optional<int64_t> GoToRecord(TextScan& scan, TextCursor& cursor, int64_t re
 // The repair rules, each on slot n.
 // An open of 0 becomes the close before, limited to the bar's range; on slot 1
 // it becomes the bar's own close.
-void MissingOpen(chart::PriceSeries& s, int n);
+void MissingOpen(PriceSeries& s, int n);
 // A bar with close and high 0 takes the prices, volume and interest of the bar
 // before (slot 0 holds zeros) and keeps its date. Returns whether it copied.
-bool Repeat(chart::PriceSeries& s, int n);
+bool Repeat(PriceSeries& s, int n);
 // A volume or an open interest of 0 becomes 1.
-void ZeroVolume(chart::PriceSeries& s, int n);
-void ZeroInterest(chart::PriceSeries& s, int n);
+void ZeroVolume(PriceSeries& s, int n);
+void ZeroInterest(PriceSeries& s, int n);
 // The open limited to the bar's range.
-void ClampOpen(chart::PriceSeries& s, int n);
+void ClampOpen(PriceSeries& s, int n);
 // High, low and open set to the close.
-void FlatPrice(chart::PriceSeries& s, int n);
+void FlatPrice(PriceSeries& s, int n);
 // Close, High, Low, Open, Volume and OpenInterest of slot n - 1 into slot n.
-void CopyPreviousBar(chart::PriceSeries& s, int n);
+void CopyPreviousBar(PriceSeries& s, int n);
 // The close a missing open is taken from: the bar's own close on slot 1.
-float PreviousClose(const chart::PriceSeries& s, int n);
+float PreviousClose(const PriceSeries& s, int n);
 
 // The date number yymmdd of a date text: the day it writes in one of the
 // forms of ReadDateText, else what the fixed places of mm/dd/yy give (month
@@ -163,7 +163,7 @@ class BlankFields {
 // Comma-separated records: one item per letter, the date letter as text.
 // `column_zero_as_text` reads the skipped fields as text items (where the
 // intraday time is found) instead of as numbers. False when the items ended.
-bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, chart::PriceSeries& s,
+bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, PriceSeries& s,
                     int n, std::string& date_text);
 
 void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan);

@@ -20,19 +20,19 @@ namespace kes::studies {
 namespace {
 
 struct Ratios {
-  chart::Series up{};
-  chart::Series down{};
+  Series up{};
+  Series down{};
 };
 
 // MaPeriod. The first window holds the ratios of bars 2 to p + 1, so a period
 // of Count or more is lowered to Count - 1, the longest window the series
 // holds (as the stochastic lowers its period to Count). Below 1 (a series of
 // one bar, or a period below 1) no window exists.
-int AdxPeriod(const chart::Chart& chart) { return std::min<int>(chart.MaPeriod, chart.series.Count - 1); }
+int AdxPeriod(const StudyContext& study) { return std::min<int>(study.MaPeriod, study.series.Count - 1); }
 
 // The bar's range widened to the previous close; a bar without any gets
 // 0.01% of its high, which leaves it 0 when the high is 0.
-float TrueRange(const chart::PriceSeries& s, int i) {
+float TrueRange(const PriceSeries& s, int i) {
   float range = s.High[i] - s.Low[i];
   const float below = s.Close[i - 1] - s.Low[i];
   if (below > range) range = below;
@@ -45,7 +45,7 @@ float TrueRange(const chart::PriceSeries& s, int i) {
 // A bar that reaches neither above the previous high nor below the previous
 // low keeps both ratios 0; otherwise only the larger movement counts, a tie
 // as upward.
-Ratios ComputeRatios(const chart::PriceSeries& s) {
+Ratios ComputeRatios(const PriceSeries& s) {
   Ratios r;
   for (int i = 2; i <= s.Count; ++i) {
     const float up_move = s.High[i] - s.High[i - 1];
@@ -99,14 +99,14 @@ void FindAverageExtremes(Adx& d) {
 }
 
 // A segment from bar i to bar i + 1, none starting at a bar whose close is 0.
-bool StartsSegment(const chart::PriceSeries& s, int i) { return s.Close[i] != 0.0f; }
+bool StartsSegment(const PriceSeries& s, int i) { return s.Close[i] != 0.0f; }
 
-void Segment(chart::Chart& chart, int i, const chart::Series& values, uint8_t colour) {
-  chart.console.graphics().Line(BarPosition(chart, i), values[i], BarPosition(chart, i + 1), values[i + 1], colour);
+void Segment(const StudyContext& study, int i, const Series& values, uint8_t colour) {
+  study.graphics.Line(BarPosition(study, i), values[i], BarPosition(study, i + 1), values[i + 1], colour);
 }
 
-void WriteIndexTitle(chart::Chart& chart, int p, float last_index) {
-  Title(chart)
+void WriteIndexTitle(const StudyContext& study, int p, float last_index) {
+  Title(study)
       .Colour(12)
       .Text("ADX indicator Averaged")
       .Number(static_cast<float>(p))
@@ -117,26 +117,26 @@ void WriteIndexTitle(chart::Chart& chart, int p, float last_index) {
 
 // The index on a fixed scale a hair wider than 0 to 1, with lines at 80%,
 // 50% and 20% labelled beside the frame.
-void DrawIndex(chart::Chart& chart, const Adx& d) {
-  platform::Graphics& g = chart.console.graphics();
-  const chart::StudyArea& area = chart.area;
-  OpenScaledBand(chart, area.TopY, area.BottomY, -0.01f, 1.01f);
+void DrawIndex(const StudyContext& study, const Adx& d) {
+  platform::Graphics& g = study.graphics;
+  const StudyArea& area = study.area;
+  OpenScaledBand(study, area.TopY, area.BottomY, -0.01f, 1.01f);
   for (const float level : {0.8f, 0.5f, 0.2f}) {
-    g.Line(chart.scale.ChartLeftX + 2.0f, level, chart.scale.ChartRightX, level, 8);
+    g.Line(study.scale.ChartLeftX + 2.0f, level, study.scale.ChartRightX, level, 8);
   }
-  for (int i = d.index.first; i <= chart.series.Count - 1; ++i) {
-    if (StartsSegment(chart.series, i)) Segment(chart, i, d.index.value, 12);
+  for (int i = d.index.first; i <= study.series.Count - 1; ++i) {
+    if (StartsSegment(study.series, i)) Segment(study, i, d.index.value, 12);
   }
-  LabelAtPixelRow(chart, area.TopY, "80%", 7);
-  LabelAtPixelRow(chart, area.MidY - 4.0f, "50%", 7);
-  LabelAtPixelRow(chart, area.BottomY - 8.0f, "20%", 7);
+  LabelAtPixelRow(study, area.TopY, "80%", 7);
+  LabelAtPixelRow(study, area.MidY - 4.0f, "50%", 7);
+  LabelAtPixelRow(study, area.BottomY - 8.0f, "20%", 7);
   g.SetColour(15);
   g.ResetWorld();
 }
 
-void WriteAveragesTitle(chart::Chart& chart, const Adx& d) {
-  const int count = chart.series.Count;
-  Title(chart)
+void WriteAveragesTitle(const StudyContext& study, const Adx& d) {
+  const int count = study.series.Count;
+  Title(study)
       .Colour(9)
       .Text("+DM value Last =")
       .Number(RoundTo(d.up_average[count] * 100.0f, 1))
@@ -149,53 +149,53 @@ void WriteAveragesTitle(chart::Chart& chart, const Adx& d) {
 
 // The labels name the scale's top, the line at half of it and the scale's
 // bottom, in percent.
-void LabelAverages(chart::Chart& chart, const Extremes& e) {
-  const chart::StudyArea& area = chart.area;
-  LabelAtPixelRow(chart, area.TopY, NumberText(RoundTo(e.highest * 100.0f + 5.0f, 1)), 15);
-  LabelAtPixelRow(chart, area.MidY - 4.0f, NumberText(RoundTo(e.highest * 50.0f + 2.5f, 1)), 15);
-  LabelAtPixelRow(chart, area.BottomY - 8.0f, NumberText(RoundTo((e.lowest - 0.05f) * 100.0f, 1)), 15);
+void LabelAverages(const StudyContext& study, const Extremes& e) {
+  const StudyArea& area = study.area;
+  LabelAtPixelRow(study, area.TopY, NumberText(RoundTo(e.highest * 100.0f + 5.0f, 1)), 15);
+  LabelAtPixelRow(study, area.MidY - 4.0f, NumberText(RoundTo(e.highest * 50.0f + 2.5f, 1)), 15);
+  LabelAtPixelRow(study, area.BottomY - 8.0f, NumberText(RoundTo((e.lowest - 0.05f) * 100.0f, 1)), 15);
 }
 
 // The upward average in light blue and the downward one in cyan, 0.05 inside
 // the window's edges, with a line at half the scale's top.
-void DrawAverages(chart::Chart& chart, const Adx& d) {
+void DrawAverages(const StudyContext& study, const Adx& d) {
   const Extremes& e = d.averages;
-  const chart::StudyArea& area = chart.area;
-  OpenScaledBand(chart, area.TopY, area.BottomY, e.lowest - 0.05f, e.highest + 0.05f);
-  WriteAveragesTitle(chart, d);
+  const StudyArea& area = study.area;
+  OpenScaledBand(study, area.TopY, area.BottomY, e.lowest - 0.05f, e.highest + 0.05f);
+  WriteAveragesTitle(study, d);
   const float half = e.highest * 0.5f + 0.025f;
-  chart.console.graphics().Line(chart.scale.ChartLeftX + 3.0f, half, chart.scale.ChartRightX, half, 8);
-  for (int i = d.up_average.first; i <= chart.series.Count - 1; ++i) {
-    if (!StartsSegment(chart.series, i)) continue;
-    Segment(chart, i, d.up_average.value, 9);
-    Segment(chart, i, d.down_average.value, 3);
+  study.graphics.Line(study.scale.ChartLeftX + 3.0f, half, study.scale.ChartRightX, half, 8);
+  for (int i = d.up_average.first; i <= study.series.Count - 1; ++i) {
+    if (!StartsSegment(study.series, i)) continue;
+    Segment(study, i, d.up_average.value, 9);
+    Segment(study, i, d.down_average.value, 3);
   }
-  chart.console.graphics().SetColour(15);
-  LabelAverages(chart, e);
-  chart.console.graphics().ResetWorld();
+  study.graphics.SetColour(15);
+  LabelAverages(study, e);
+  study.graphics.ResetWorld();
 }
 
 }  // namespace
 
-Adx ComputeAdx(const chart::PriceSeries& series, int p) {
+Adx ComputeAdx(const PriceSeries& series, int p) {
   Adx d;
   ComputeWindows(series.Count, p, ComputeRatios(series), d);
   FindAverageExtremes(d);
   return d;
 }
 
-void DrawAdx(chart::Chart& chart) {
-  OpenWindow(chart, Window::Upper, true);
-  const int p = AdxPeriod(chart);
+void DrawAdx(const StudyContext& study) {
+  OpenWindow(study, Window::Upper, true);
+  const int p = AdxPeriod(study);
   if (p < 1) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const Adx d = ComputeAdx(chart.series, p);
-  WriteIndexTitle(chart, p, d.index[chart.series.Count]);
-  DrawIndex(chart, d);
-  OpenWindow(chart, Window::Lower, false);
-  DrawAverages(chart, d);
+  const Adx d = ComputeAdx(study.series, p);
+  WriteIndexTitle(study, p, d.index[study.series.Count]);
+  DrawIndex(study, d);
+  OpenWindow(study, Window::Lower, false);
+  DrawAverages(study, d);
 }
 
 }  // namespace kes::studies

@@ -1,7 +1,7 @@
 // ADX, the directional movement study, as values by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -23,6 +23,6 @@ struct Adx {
 // downward extension of the bar before, each divided by the bar's true range.
 // A window in which no bar moved out of the previous bar's range, or a bar
 // without range, gap or high, raises the division by zero.
-Adx ComputeAdx(const chart::PriceSeries& series, int p);
+Adx ComputeAdx(const PriceSeries& series, int p);
 
 }  // namespace kes::studies

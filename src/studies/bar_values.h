@@ -3,14 +3,14 @@
 // first bar with enough bars before it.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 
 namespace kes::studies {
 
 struct BarValues {
   int first = 1;
   int last = 0;  // below `first` when no bar holds a value
-  chart::Series value{};
+  Series value{};
 
   float operator[](int i) const { return value[i]; }
   float& operator[](int i) { return value[i]; }

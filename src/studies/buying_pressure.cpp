@@ -26,12 +26,12 @@ float Share(float buyers_move, float twice_range) {
 }
 
 // A value of 0 lies on the frame's bottom edge and 1 on its top edge.
-float PressureY(const chart::Chart& chart, float value) { return chart.area.BottomY - value * chart.layout.AreaHeight; }
+float PressureY(const StudyContext& study, float value) { return study.area.BottomY - value * study.layout.AreaHeight; }
 
 // The segment from bar j - 1 to bar j of a curve.
-void Segment(chart::Chart& chart, const BarValues& curve, int j, uint8_t colour) {
-  chart.console.graphics().Line(BarPosition(chart, j - 1), PressureY(chart, curve[j - 1]), BarPosition(chart, j),
-                                PressureY(chart, curve[j]), colour);
+void Segment(const StudyContext& study, const BarValues& curve, int j, uint8_t colour) {
+  study.graphics.Line(BarPosition(study, j - 1), PressureY(study, curve[j - 1]), BarPosition(study, j),
+                                PressureY(study, curve[j]), colour);
 }
 
 // The p-bar average of bars p to Count from a running sum; the slots are the
@@ -50,13 +50,13 @@ BarValues Average(const BarValues& value, int p, int count) {
 
 // The value in red and its 5-bar average in green, segment by segment from
 // the foot of the window, then its 10-bar average in white.
-void DrawPressureCurves(chart::Chart& chart, const BuyingPressure& p) {
-  const int count = chart.series.Count;
+void DrawPressureCurves(const StudyContext& study, const BuyingPressure& p) {
+  const int count = study.series.Count;
   for (int j = 1; j <= count; ++j) {
-    Segment(chart, p.pressure, j, 12);
-    if (j >= p.short_average.first) Segment(chart, p.short_average, j, 10);
+    Segment(study, p.pressure, j, 12);
+    if (j >= p.short_average.first) Segment(study, p.short_average, j, 10);
   }
-  for (int j = p.long_average.first; j <= count; ++j) Segment(chart, p.long_average, j, 15);
+  for (int j = p.long_average.first; j <= count; ++j) Segment(study, p.long_average, j, 15);
 }
 
 // The averages of `averaged`, which is the pressure but for the two-day
@@ -65,19 +65,19 @@ BuyingPressure WithAverages(const BarValues& pressure, const BarValues& averaged
   return {pressure, Average(averaged, kShortPressureAverage, count), Average(averaged, kLongPressureAverage, count)};
 }
 
-TextLine WriteTitle(chart::Chart& chart, std::string_view name) {
-  chart.console.graphics().SetColour(12);
-  return Title(chart).Text(name);
+TextLine WriteTitle(const StudyContext& study, std::string_view name) {
+  study.graphics.SetColour(12);
+  return Title(study).Text(name);
 }
 
-void WriteAveragesTitle(chart::Chart& chart, std::string_view name) {
-  WriteTitle(chart, name).Colour(10).Text(" (5 day avg)").Colour(15).Text(" (10 day avg)");
+void WriteAveragesTitle(const StudyContext& study, std::string_view name) {
+  WriteTitle(study, name).Colour(10).Text(" (5 day avg)").Colour(15).Text(" (10 day avg)");
 }
 
 // Bars without a range, or with opens outside it, leave nothing to measure.
-bool RefusedScarceRanges(chart::Chart& chart, int message_row) {
-  if (chart.quality.ScarceRangeData != 1) return false;
-  TextLine(chart, message_row, 5).Text(kNeedsMoreInformation);
+bool RefusedScarceRanges(const StudyContext& study, int message_row) {
+  if (study.quality.ScarceRangeData != 1) return false;
+  TextLine(study, message_row, 5).Text(kNeedsMoreInformation);
   return true;
 }
 
@@ -87,7 +87,7 @@ BarValues AllBars(int count) {
   return v;
 }
 
-BarValues DailyPressure(const chart::PriceSeries& s) {
+BarValues DailyPressure(const PriceSeries& s) {
   BarValues pressure = AllBars(s.Count);
   for (int i = 1; i <= s.Count; ++i) {
     const float buyers_move = (s.High[i] - s.Open[i]) + (s.Close[i] - s.Low[i]);
@@ -102,20 +102,20 @@ float SpanMidpoint(const HighLowLastPressure& pressure, int j) {
 
 // Per bar a red span from a close at the high to a close at the low with the
 // actual value as a white dot; from bar 5 on the span's midpoint as a green line.
-void DrawSpans(chart::Chart& chart, const HighLowLastPressure& pressure) {
-  platform::Graphics& g = chart.console.graphics();
-  for (int j = 1; j <= chart.series.Count; ++j) {
-    const float x = BarPosition(chart, j);
-    g.Line(x, PressureY(chart, pressure.at_high[j]), x, PressureY(chart, pressure.at_low[j]), 12);
-    g.Point(x, PressureY(chart, pressure.actual[j]), 15);
+void DrawSpans(const StudyContext& study, const HighLowLastPressure& pressure) {
+  platform::Graphics& g = study.graphics;
+  for (int j = 1; j <= study.series.Count; ++j) {
+    const float x = BarPosition(study, j);
+    g.Line(x, PressureY(study, pressure.at_high[j]), x, PressureY(study, pressure.at_low[j]), 12);
+    g.Point(x, PressureY(study, pressure.actual[j]), 15);
     if (j >= kShortPressureAverage) {
-      g.Line(BarPosition(chart, j - 1), PressureY(chart, SpanMidpoint(pressure, j - 1)), x,
-             PressureY(chart, SpanMidpoint(pressure, j)), 10);
+      g.Line(BarPosition(study, j - 1), PressureY(study, SpanMidpoint(pressure, j - 1)), x,
+             PressureY(study, SpanMidpoint(pressure, j)), 10);
     }
   }
 }
 
-BarValues TwoDayPressure(const chart::PriceSeries& s) {
+BarValues TwoDayPressure(const PriceSeries& s) {
   const int start = s.Count % 2 == 0 ? 1 : 2;
   BarValues pressure = AllBars(s.Count);
   pressure.first = start + 1;
@@ -131,38 +131,38 @@ BarValues TwoDayPressure(const chart::PriceSeries& s) {
 
 // Quarter line from ChartLeftX + 3 to ChartRightX + 1, the middle and
 // three-quarter lines one pixel longer.
-void DrawTwoDayReferenceLines(chart::Chart& chart) {
-  platform::Graphics& g = chart.console.graphics();
-  const chart::StudyArea& area = chart.area;
-  const float left = chart.scale.ChartLeftX + 3.0f;
-  g.Line(left, area.QuarterY, chart.scale.ChartRightX + 1.0f, area.QuarterY, 8);
-  for (const float y : {area.MidY, area.ThreeQuarterY}) g.Line(left, y, chart.scale.ChartRightX + 2.0f, y, 8);
+void DrawTwoDayReferenceLines(const StudyContext& study) {
+  platform::Graphics& g = study.graphics;
+  const StudyArea& area = study.area;
+  const float left = study.scale.ChartLeftX + 3.0f;
+  g.Line(left, area.QuarterY, study.scale.ChartRightX + 1.0f, area.QuarterY, 8);
+  for (const float y : {area.MidY, area.ThreeQuarterY}) g.Line(left, y, study.scale.ChartRightX + 2.0f, y, 8);
 }
 
-void WriteTwoDayLabels(chart::Chart& chart) {
-  const int row = chart.area.TopRow;
-  const int column = chart.scale.LabelColumn;
-  TextLine(chart, row + 1, column).Text(" 100 ");
-  TextLine(chart, row + 2, column).Text(" 50  ");
-  TextLine(chart, row + 4, column).Text("  0  ");
+void WriteTwoDayLabels(const StudyContext& study) {
+  const int row = study.area.TopRow;
+  const int column = study.scale.LabelColumn;
+  TextLine(study, row + 1, column).Text(" 100 ");
+  TextLine(study, row + 2, column).Text(" 50  ");
+  TextLine(study, row + 4, column).Text("  0  ");
 }
 
 }  // namespace
 
-BuyingPressure ComputeBuyingPressure(const chart::PriceSeries& series) {
+BuyingPressure ComputeBuyingPressure(const PriceSeries& series) {
   const BarValues pressure = DailyPressure(series);
   return WithAverages(pressure, pressure, series.Count);
 }
 
 // Bar 1 has no pair of its own: the averages count bar 2's value in its place.
-BuyingPressure ComputeTwoDayBuyingPressure(const chart::PriceSeries& series) {
+BuyingPressure ComputeTwoDayBuyingPressure(const PriceSeries& series) {
   const BarValues pressure = TwoDayPressure(series);
   BarValues averaged = pressure;
   averaged[1] = pressure[2];
   return WithAverages(pressure, averaged, series.Count);
 }
 
-HighLowLastPressure ComputeHighLowLastPressure(const chart::PriceSeries& s) {
+HighLowLastPressure ComputeHighLowLastPressure(const PriceSeries& s) {
   HighLowLastPressure p{AllBars(s.Count), AllBars(s.Count), AllBars(s.Count)};
   for (int i = 1; i <= s.Count; ++i) {
     const float rise_to_high = s.High[i] - s.Open[i];
@@ -177,34 +177,34 @@ HighLowLastPressure ComputeHighLowLastPressure(const chart::PriceSeries& s) {
   return p;
 }
 
-void DrawBuyingPressure(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  QuarterLines(chart);
-  WriteAveragesTitle(chart, "Percent Buying Pressure  (daily RSI) ");
-  if (RefusedScarceRanges(chart, chart.area.TopRow + 3)) return;
-  ScaleLabels(chart, " 100 ", " 50  ", "  0  ");
-  DrawPressureCurves(chart, ComputeBuyingPressure(chart.series));
+void DrawBuyingPressure(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  QuarterLines(study);
+  WriteAveragesTitle(study, "Percent Buying Pressure  (daily RSI) ");
+  if (RefusedScarceRanges(study, study.area.TopRow + 3)) return;
+  ScaleLabels(study, " 100 ", " 50  ", "  0  ");
+  DrawPressureCurves(study, ComputeBuyingPressure(study.series));
 }
 
-void DrawHighLowLastBuyingPressure(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  QuarterLines(chart);
-  WriteTitle(chart, "Percent Buying Pressure  (daily RSI: High, Low, Last)")
+void DrawHighLowLastBuyingPressure(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  QuarterLines(study);
+  WriteTitle(study, "Percent Buying Pressure  (daily RSI: High, Low, Last)")
       .Colour(10)
       .Text("  (daily midpoint)")
       .Colour(15);
-  if (RefusedScarceRanges(chart, chart.area.TopRow + 3)) return;
-  ScaleLabels(chart, " 100 ", " 50  ", "  0  ");
-  DrawSpans(chart, ComputeHighLowLastPressure(chart.series));
+  if (RefusedScarceRanges(study, study.area.TopRow + 3)) return;
+  ScaleLabels(study, " 100 ", " 50  ", "  0  ");
+  DrawSpans(study, ComputeHighLowLastPressure(study.series));
 }
 
-void DrawTwoDayBuyingPressure(chart::Chart& chart) {
-  OpenWindow(chart, Window::Upper, true);
-  DrawTwoDayReferenceLines(chart);
-  WriteAveragesTitle(chart, "Percent Buying Pressure  (2 day RSI) ");
-  if (RefusedScarceRanges(chart, chart.area.TopRow + 2)) return;
-  WriteTwoDayLabels(chart);
-  DrawPressureCurves(chart, ComputeTwoDayBuyingPressure(chart.series));
+void DrawTwoDayBuyingPressure(const StudyContext& study) {
+  OpenWindow(study, Window::Upper, true);
+  DrawTwoDayReferenceLines(study);
+  WriteAveragesTitle(study, "Percent Buying Pressure  (2 day RSI) ");
+  if (RefusedScarceRanges(study, study.area.TopRow + 2)) return;
+  WriteTwoDayLabels(study);
+  DrawPressureCurves(study, ComputeTwoDayBuyingPressure(study.series));
 }
 
 }  // namespace kes::studies

@@ -3,7 +3,7 @@
 // twice the high-low range.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 
 namespace kes::studies {
@@ -22,14 +22,14 @@ struct BuyingPressure {
 
 // Every bar's pressure; a bar without range keeps the value of the bar
 // before (0 before bar 1).
-BuyingPressure ComputeBuyingPressure(const chart::PriceSeries& series);
+BuyingPressure ComputeBuyingPressure(const PriceSeries& series);
 
 // The pressure of each pair of consecutive bars over both ranges, stored at
 // the pair's second bar: the first pair is bars 1 and 2 when Count is even,
 // bars 2 and 3 when it is odd. A pair whose first bar has no range keeps the
 // value before. The averages count bar 2's value in place of bar 1's. Two
 // ranges adding up to 0 raise the division by zero.
-BuyingPressure ComputeTwoDayBuyingPressure(const chart::PriceSeries& series);
+BuyingPressure ComputeTwoDayBuyingPressure(const PriceSeries& series);
 
 // The pressure of a close at the high, of a close at the low and of the
 // actual close, each bar without range keeping the values before.
@@ -39,6 +39,6 @@ struct HighLowLastPressure {
   BarValues actual;
 };
 
-HighLowLastPressure ComputeHighLowLastPressure(const chart::PriceSeries& series);
+HighLowLastPressure ComputeHighLowLastPressure(const PriceSeries& series);
 
 }  // namespace kes::studies

@@ -42,29 +42,28 @@ void TakeExtremes(ChaikinCurve& curve) {
 // smallest value) to the top edge (its largest).
 class StretchedCurve {
  public:
-  StretchedCurve(chart::Chart& chart, const Extremes& e)
-      : chart_(chart),
+  StretchedCurve(const StudyContext& study, const Extremes& e)
+      : study_(study),
         extremes_(e),
-        scale_(Divide(static_cast<float>(chart.layout.AreaHeight), e.highest - e.lowest)) {}
+        scale_(Divide(static_cast<float>(study.layout.AreaHeight), e.highest - e.lowest)) {}
 
-  float Y(float v) const { return chart_.area.BottomY - (v - extremes_.lowest) * scale_; }
+  float Y(float v) const { return study_.area.BottomY - (v - extremes_.lowest) * scale_; }
 
   void Draw(const BarValues& values, uint8_t colour) const {
-    for (int i = values.first + 1; i <= chart_.series.Count; ++i) {
-      chart_.console.graphics().Line(BarPosition(chart_, i - 1), Y(values[i - 1]), BarPosition(chart_, i),
-                                     Y(values[i]), colour);
+    for (int i = values.first + 1; i <= study_.series.Count; ++i) {
+      study_.graphics.Line(BarPosition(study_, i - 1), Y(values[i - 1]), BarPosition(study_, i), Y(values[i]), colour);
     }
   }
 
  private:
-  chart::Chart& chart_;
+  const StudyContext& study_;
   Extremes extremes_;
   float scale_;
 };
 
-void WriteTitle(chart::Chart& chart, const Periods& p) {
-  chart.console.graphics().SetColour(10);
-  Title(chart)
+void WriteTitle(const StudyContext& study, const Periods& p) {
+  study.graphics.SetColour(10);
+  Title(study)
       .Text("Chaikin Oscillator ")
       .Colour(12)
       .Text(" MA=")
@@ -78,8 +77,8 @@ void WriteTitle(chart::Chart& chart, const Periods& p) {
 // The average range's extremes in price units, in the colour of its curve:
 // the window's foot and top on that curve's scale, as the numbers from column
 // 57 are on the change curve's.
-void WriteRangeExtremes(chart::Chart& chart, const Extremes& range) {
-  TextLine(chart, chart.area.TopRow, 34)
+void WriteRangeExtremes(const StudyContext& study, const Extremes& range) {
+  TextLine(study, study.area.TopRow, 34)
       .Colour(12)
       .Text("Hi=")
       .Number(RoundTo(range.highest, 2))
@@ -87,8 +86,8 @@ void WriteRangeExtremes(chart::Chart& chart, const Extremes& range) {
       .Number(RoundTo(range.lowest, 2));
 }
 
-void WriteChangeExtremes(chart::Chart& chart, const Extremes& change) {
-  TextLine(chart, chart.area.TopRow, 57)
+void WriteChangeExtremes(const StudyContext& study, const Extremes& change) {
+  TextLine(study, study.area.TopRow, 57)
       .Colour(10)
       .Text("Max %=")
       .Number(RoundTo(change.highest - kNoChange, 1))
@@ -99,14 +98,14 @@ void WriteChangeExtremes(chart::Chart& chart, const Extremes& change) {
 // The grey line of no change is drawn only where 100 lies within the curve's
 // extremes: the drawing limit reaches 4 pixels above the frame and 3 below
 // it, so a level just outside them would otherwise show outside the frame.
-void DrawNoChangeLine(chart::Chart& chart, const StretchedCurve& curve, const Extremes& change) {
+void DrawNoChangeLine(const StudyContext& study, const StretchedCurve& curve, const Extremes& change) {
   if (kNoChange < change.lowest || kNoChange > change.highest) return;
-  ReferenceLine(chart, curve.Y(kNoChange));
+  ReferenceLine(study, curve.Y(kNoChange));
 }
 
 }  // namespace
 
-ChaikinCurve ComputeAverageRange(const chart::PriceSeries& s, int m) {
+ChaikinCurve ComputeAverageRange(const PriceSeries& s, int m) {
   ChaikinCurve curve;
   BarValues& average = curve.values;
   average.first = m;
@@ -133,26 +132,26 @@ ChaikinCurve ComputeRangeChange(const ChaikinCurve& average_range, int r) {
 }
 
 // The change is computed once the average's curve is drawn.
-void DrawChaikinOscillator(chart::Chart& chart) {
-  const Periods p = PeriodsOf(chart.settings);
-  OpenWindow(chart, Window::Upper, true);
-  WriteTitle(chart, p);
-  const int count = chart.series.Count;
+void DrawChaikinOscillator(const StudyContext& study) {
+  const Periods p = PeriodsOf(study.settings);
+  OpenWindow(study, Window::Upper, true);
+  WriteTitle(study, p);
+  const int count = study.series.Count;
   if (!HasRateOfChange(p, count)) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const ChaikinCurve average = ComputeAverageRange(chart.series, p.m);
-  StretchedCurve(chart, average.extremes).Draw(average.values, 12);
+  const ChaikinCurve average = ComputeAverageRange(study.series, p.m);
+  StretchedCurve(study, average.extremes).Draw(average.values, 12);
 
   const ChaikinCurve change = ComputeRangeChange(average, p.r);
-  const StretchedCurve change_curve(chart, change.extremes);
-  DrawNoChangeLine(chart, change_curve, change.extremes);
+  const StretchedCurve change_curve(study, change.extremes);
+  DrawNoChangeLine(study, change_curve, change.extremes);
   change_curve.Draw(change.values, 10);
 
-  WriteRangeExtremes(chart, average.extremes);
-  WriteChangeExtremes(chart, change.extremes);
-  TextLine(chart, chart.area.TopRow + 3, chart.scale.LabelColumn).Colour(7).Text(" 0%\n").Colour(15);
+  WriteRangeExtremes(study, average.extremes);
+  WriteChangeExtremes(study, change.extremes);
+  TextLine(study, study.area.TopRow + 3, study.scale.LabelColumn).Colour(7).Text(" 0%\n").Colour(15);
 }
 
 }  // namespace kes::studies

@@ -2,7 +2,7 @@
 // bars, and the rate of change of that average over r bars.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -18,7 +18,7 @@ struct ChaikinCurve {
 
 // The average range of bars m to Count (1 <= m <= Count), from a running sum:
 // the leaving range taken off as its high and added back as its low.
-ChaikinCurve ComputeAverageRange(const chart::PriceSeries& series, int m);
+ChaikinCurve ComputeAverageRange(const PriceSeries& series, int m);
 
 // RangeChange(i) = AverageRange(i) / AverageRange(i - r) * 100, for bars m + r
 // to Count; 100 means no change. An average of 0 as the base (m bars

@@ -18,25 +18,25 @@ namespace {
 
 float OneDecimal(float v) { return RoundEven(v * 10.0f) / 10.0f; }
 
-float HalfScale(const chart::Chart& chart, const Extremes& e) {
-  return Divide(static_cast<float>(chart.layout.AreaHalfHeight), e.Extent());
+float HalfScale(const StudyContext& study, const Extremes& e) {
+  return Divide(static_cast<float>(study.layout.AreaHalfHeight), e.Extent());
 }
 
-void QuarterReferenceLines(chart::Chart& chart) {
-  const chart::StudyArea& area = chart.area;
-  for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(chart, y);
+void QuarterReferenceLines(const StudyContext& study) {
+  const StudyArea& area = study.area;
+  for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(study, y);
 }
 
-void ChangeBar(chart::Chart& chart, int i, float change, float scale, uint8_t colour) {
-  const float x = BarPosition(chart, i);
-  chart.console.graphics().Line(x, chart.area.MidY, x, chart.area.MidY - change * scale, colour);
+void ChangeBar(const StudyContext& study, int i, float change, float scale, uint8_t colour) {
+  const float x = BarPosition(study, i);
+  study.graphics.Line(x, study.area.MidY, x, study.area.MidY - change * scale, colour);
 }
 
 // The moving-average setting, or 5 when it is unset (0 or below), lowered to
 // Count when longer, so the average's window reaches no bar before the first.
-int MidAveragePeriod(const chart::Chart& chart) {
-  const int p = chart.settings.MovingAverage < 1 ? 5 : chart.settings.MovingAverage;
-  return std::clamp<int>(p, 1, std::max<int>(chart.series.Count, 1));
+int MidAveragePeriod(const StudyContext& study) {
+  const int p = study.settings.MovingAverage < 1 ? 5 : study.settings.MovingAverage;
+  return std::clamp<int>(p, 1, std::max<int>(study.series.Count, 1));
 }
 
 BarValues Changes(int count) {
@@ -59,7 +59,7 @@ BarValues AverageChanges(int p, int count, const BarValues& change) {
 
 }  // namespace
 
-PriceChange ComputePriceChange(const chart::PriceSeries& s) {
+PriceChange ComputePriceChange(const PriceSeries& s) {
   PriceChange c{Changes(s.Count), Changes(s.Count)};
   for (int i = c.close_change.first; i <= s.Count; ++i) {
     c.close_change[i] = s.Close[i] - s.Close[i - 1];
@@ -69,7 +69,7 @@ PriceChange ComputePriceChange(const chart::PriceSeries& s) {
   return c;
 }
 
-OpenToClose ComputeOpenToClose(const chart::PriceSeries& s) {
+OpenToClose ComputeOpenToClose(const PriceSeries& s) {
   OpenToClose c{Changes(s.Count)};
   for (int i = c.change.first; i <= s.Count; ++i) {
     c.change[i] = s.Close[i] - s.Open[i];
@@ -78,7 +78,7 @@ OpenToClose ComputeOpenToClose(const chart::PriceSeries& s) {
   return c;
 }
 
-MidToMid ComputeMidToMid(const chart::PriceSeries& s, const chart::Series& bar_range, int p) {
+MidToMid ComputeMidToMid(const PriceSeries& s, const Series& bar_range, int p) {
   const auto midpoint = [&](int i) { return bar_range[i] / 2.0f + s.Low[i]; };
   MidToMid m;
   m.change = Changes(s.Count);
@@ -93,19 +93,19 @@ MidToMid ComputeMidToMid(const chart::PriceSeries& s, const chart::Series& bar_r
 // Red: previous close to close; cyan, drawn over it: previous close to open.
 // The scale is taken before the window opens, so a series of equal closes
 // fails before anything is drawn.
-void DrawPriceChange(chart::Chart& chart) {
-  const PriceChange c = ComputePriceChange(chart.series);
+void DrawPriceChange(const StudyContext& study) {
+  const PriceChange c = ComputePriceChange(study.series);
   const Extremes& e = c.close_changes;
-  const float scale = HalfScale(chart, e);
-  OpenWindow(chart, Window::Upper, true);
-  QuarterReferenceLines(chart);
+  const float scale = HalfScale(study, e);
+  OpenWindow(study, Window::Upper, true);
+  QuarterReferenceLines(study);
   for (int i = c.close_change.first; i <= c.close_change.last; ++i) {
-    ChangeBar(chart, i, c.close_change[i], scale, 12);
-    ChangeBar(chart, i, c.open_change[i], scale, 11);
+    ChangeBar(study, i, c.close_change[i], scale, 12);
+    ChangeBar(study, i, c.open_change[i], scale, 11);
   }
   // The title row lies above the cleared band: it is blanked first, so no
   // piece of an earlier, longer title stays behind.
-  Title(chart)
+  Title(study)
       .Colour(12)
       .Text("Price change from:")
       .Text(" Prev Close to Close ")
@@ -117,34 +117,34 @@ void DrawPriceChange(chart::Chart& chart) {
       .Colour(15);
 }
 
-void DrawOpenToClose(chart::Chart& chart) {
-  OpenWindow(chart, Window::Upper, true);
-  chart.console.graphics().SetColour(12);
-  TextLine title = Title(chart).Text("Determines Open to Close Daily Range").Colour(15);
-  const OpenToClose c = ComputeOpenToClose(chart.series);
+void DrawOpenToClose(const StudyContext& study) {
+  OpenWindow(study, Window::Upper, true);
+  study.graphics.SetColour(12);
+  TextLine title = Title(study).Text("Determines Open to Close Daily Range").Colour(15);
+  const OpenToClose c = ComputeOpenToClose(study.series);
   const Extremes& e = c.changes;
-  const float scale = HalfScale(chart, e);
-  QuarterReferenceLines(chart);
-  for (int i = c.change.first; i <= c.change.last; ++i) ChangeBar(chart, i, c.change[i], scale, 12);
+  const float scale = HalfScale(study, e);
+  QuarterReferenceLines(study);
+  for (int i = c.change.first; i <= c.change.last; ++i) ChangeBar(study, i, c.change[i], scale, 12);
   title.Colour(7).Text("  25% of range=").Number(RoundTo(OneDecimal(e.Extent() / 2.0f), 2)).Colour(15);
 }
 
 // Red: the change of the midpoint from the bar before; yellow: its average
 // over p bars, along the zero line until bar p.
-void DrawMidToMid(chart::Chart& chart) {
-  const int p = MidAveragePeriod(chart);
-  OpenWindow(chart, Window::Upper, true);
-  chart.console.graphics().SetColour(12);
+void DrawMidToMid(const StudyContext& study) {
+  const int p = MidAveragePeriod(study);
+  OpenWindow(study, Window::Upper, true);
+  study.graphics.SetColour(12);
   TextLine title =
-      Title(chart).Text("Determines Mid to Mid Daily Change").Colour(14).Text(" MA=").Number(static_cast<float>(p));
-  const MidToMid m = ComputeMidToMid(chart.series, chart.derived.BarRange, p);
+      Title(study).Text("Determines Mid to Mid Daily Change").Colour(14).Text(" MA=").Number(static_cast<float>(p));
+  const MidToMid m = ComputeMidToMid(study.series, study.derived.BarRange, p);
   const Extremes& e = m.changes;
-  const float scale = HalfScale(chart, e);
-  QuarterReferenceLines(chart);
-  const float mid = chart.area.MidY;
+  const float scale = HalfScale(study, e);
+  QuarterReferenceLines(study);
+  const float mid = study.area.MidY;
   for (int i = m.change.first; i <= m.change.last; ++i) {
-    ChangeBar(chart, i, m.change[i], scale, 12);
-    chart.console.graphics().Line(BarPosition(chart, i - 1), mid - m.average[i - 1] * scale, BarPosition(chart, i),
+    ChangeBar(study, i, m.change[i], scale, 12);
+    study.graphics.Line(BarPosition(study, i - 1), mid - m.average[i - 1] * scale, BarPosition(study, i),
                                   mid - m.average[i] * scale, 14);
   }
   title.Colour(3)

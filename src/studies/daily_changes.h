@@ -2,7 +2,7 @@
 // bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -21,14 +21,14 @@ struct PriceChange {
   Extremes close_changes{.highest = 0.0f, .lowest = kNoLowestChangeYet};
 };
 
-PriceChange ComputePriceChange(const chart::PriceSeries& series);
+PriceChange ComputePriceChange(const PriceSeries& series);
 
 struct OpenToClose {
   BarValues change;  // Close - Open, from bar 2 on: the change of bar 1 is not taken
   Extremes changes{.highest = -9999.0f, .lowest = kNoLowestChangeYet};
 };
 
-OpenToClose ComputeOpenToClose(const chart::PriceSeries& series);
+OpenToClose ComputeOpenToClose(const PriceSeries& series);
 
 struct MidToMid {
   BarValues change;   // of the midpoint Low + BarRange / 2 from the bar before
@@ -37,17 +37,17 @@ struct MidToMid {
 };
 
 // For 1 <= p <= Count.
-MidToMid ComputeMidToMid(const chart::PriceSeries& series, const chart::Series& bar_range, int p);
+MidToMid ComputeMidToMid(const PriceSeries& series, const Series& bar_range, int p);
 
 struct CentredRange {
   BarValues range;  // High - Low of every bar
   float largest = 0.0f;
 };
 
-CentredRange ComputeCentredRange(const chart::PriceSeries& series);
+CentredRange ComputeCentredRange(const PriceSeries& series);
 
 // The average BarRange of the last p bars (p <= Count); a period of 0
 // raises the division by zero.
-float AverageRange(const chart::Series& bar_range, int count, int p);
+float AverageRange(const Series& bar_range, int count, int p);
 
 }  // namespace kes::studies

@@ -15,14 +15,14 @@ namespace {
 
 // Settings of 0 take 20 and 6 days; a period longer than the series becomes
 // Count. The lag has no fallback: 0 makes the signal's divisor 0.
-MacdPeriods Periods(const chart::Chart& chart) {
-  const int count = chart.series.Count;
+MacdPeriods Periods(const StudyContext& study) {
+  const int count = study.series.Count;
   MacdPeriods p;
-  p.short_ma = chart.settings.MacdShortMa == 0 ? 6 : chart.settings.MacdShortMa;
-  p.long_ma = chart.settings.MacdLongMa == 0 ? 20 : chart.settings.MacdLongMa;
+  p.short_ma = study.settings.MacdShortMa == 0 ? 6 : study.settings.MacdShortMa;
+  p.long_ma = study.settings.MacdLongMa == 0 ? 20 : study.settings.MacdLongMa;
   if (count < p.short_ma) p.short_ma = count;
   if (count < p.long_ma) p.long_ma = count;
-  p.lag = chart.settings.MacdLag;
+  p.lag = study.settings.MacdLag;
   return p;
 }
 
@@ -36,7 +36,7 @@ bool Usable(const MacdPeriods& p, int count) {
   return p.short_ma >= 1 && p.long_ma >= 1 && p.lag >= 0 && !one_window;
 }
 
-float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i] - s.Low[i]) / 2.0f; }
+float Midpoint(const PriceSeries& s, int i) { return s.Low[i] + (s.High[i] - s.Low[i]) / 2.0f; }
 
 // The average of the midpoints of p bars, for bars p to Count, from a running
 // sum in double precision. The midpoint leaving the window is taken from the
@@ -44,7 +44,7 @@ float Midpoint(const chart::PriceSeries& s, int i) { return s.Low[i] + (s.High[i
 // stochastic of every redraw widens bars whose high equals their low and
 // leaves their range 0, and a sum that added one midpoint and took away
 // another would drift by the widening at every such bar.
-BarValues AverageMidpoints(const chart::PriceSeries& s, int p) {
+BarValues AverageMidpoints(const PriceSeries& s, int p) {
   BarValues average;
   average.first = p;
   average.last = s.Count;
@@ -60,25 +60,25 @@ BarValues AverageMidpoints(const chart::PriceSeries& s, int p) {
 
 // The long average in green and the short one in light blue, scaled to the
 // range of both with 1% to spare.
-void DrawAverages(chart::Chart& chart, const MacdPeriods& p, const MacdLines& lines) {
-  platform::Graphics& g = chart.console.graphics();
+void DrawAverages(const StudyContext& study, const MacdPeriods& p, const MacdLines& lines) {
+  platform::Graphics& g = study.graphics;
   const Extremes& price = lines.price;
   const BarValues& short_ma = lines.short_ma;
   const BarValues& long_ma = lines.long_ma;
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), (price.highest - price.lowest) * 1.01f);
-  const float bottom = chart.area.BottomY;
+  const float scale = Divide(static_cast<float>(study.layout.AreaHeight), (price.highest - price.lowest) * 1.01f);
+  const float bottom = study.area.BottomY;
   const auto y = [&](float v) { return bottom - (v - price.lowest) * scale; };
-  for (int j = p.short_ma + 2; j <= chart.series.Count; ++j) {
-    const float x1 = BarPosition(chart, j - 1);
-    const float x2 = BarPosition(chart, j);
+  for (int j = p.short_ma + 2; j <= study.series.Count; ++j) {
+    const float x1 = BarPosition(study, j - 1);
+    const float x2 = BarPosition(study, j);
     if (j >= p.long_ma + 1) g.Line(x1, y(long_ma[j - 1]), x2, y(long_ma[j]), 2);
     g.Line(x1, y(short_ma[j - 1]), x2, y(short_ma[j]), 9);
   }
 }
 
-void WriteUpperTitle(chart::Chart& chart, const MacdPeriods& p) {
-  chart.console.graphics().SetColour(12);
-  Title(chart)
+void WriteUpperTitle(const StudyContext& study, const MacdPeriods& p) {
+  study.graphics.SetColour(12);
+  Title(study)
       .Text("MACD - top:  ")
       .Number(static_cast<float>(p.long_ma))
       .Text("&")
@@ -88,44 +88,44 @@ void WriteUpperTitle(chart::Chart& chart, const MacdPeriods& p) {
 
 // The MACD line in light cyan and the signal as yellow dots around the zero
 // line, `scale` pixels per unit.
-void DrawMacdAndSignal(chart::Chart& chart, const MacdPeriods& p, float scale, const BarValues& macd,
+void DrawMacdAndSignal(const StudyContext& study, const MacdPeriods& p, float scale, const BarValues& macd,
                        const BarValues& signal) {
-  platform::Graphics& g = chart.console.graphics();
-  const float mid = chart.area.MidY;
-  for (int j = p.long_ma + 1; j <= chart.series.Count; ++j) {
-    g.Line(BarPosition(chart, j - 1), mid - macd[j - 1] * scale, BarPosition(chart, j), mid - macd[j] * scale, 11);
+  platform::Graphics& g = study.graphics;
+  const float mid = study.area.MidY;
+  for (int j = p.long_ma + 1; j <= study.series.Count; ++j) {
+    g.Line(BarPosition(study, j - 1), mid - macd[j - 1] * scale, BarPosition(study, j), mid - macd[j] * scale, 11);
   }
-  ReferenceLine(chart, mid);
-  for (int j = p.FirstSignalBar(); j <= chart.series.Count; ++j) {
-    g.Point(BarPosition(chart, j), mid - signal[j] * scale, 14);
+  ReferenceLine(study, mid);
+  for (int j = p.FirstSignalBar(); j <= study.series.Count; ++j) {
+    g.Point(BarPosition(study, j), mid - signal[j] * scale, 14);
   }
 }
 
 // The oscillator as red bars from the zero line, scaled so that the tallest
 // reaches half the window.
-void DrawOscillator(chart::Chart& chart, const MacdSignal& signal) {
+void DrawOscillator(const StudyContext& study, const MacdSignal& signal) {
   const float scale =
-      Divide(static_cast<float>(chart.layout.AreaHeight), signal.oscillator_extremes.Extent() * 2.0f);
-  const float mid = chart.area.MidY;
-  for (int j = signal.oscillator.first; j <= chart.series.Count; ++j) {
-    const float x = BarPosition(chart, j);
-    chart.console.graphics().Line(x, mid, x, mid - signal.oscillator[j] * scale, 12);
+      Divide(static_cast<float>(study.layout.AreaHeight), signal.oscillator_extremes.Extent() * 2.0f);
+  const float mid = study.area.MidY;
+  for (int j = signal.oscillator.first; j <= study.series.Count; ++j) {
+    const float x = BarPosition(study, j);
+    study.graphics.Line(x, mid, x, mid - signal.oscillator[j] * scale, 12);
   }
-  ReferenceLine(chart, mid);
+  ReferenceLine(study, mid);
 }
 
-void WriteLowerTitle(chart::Chart& chart) {
-  chart.console.graphics().SetColour(12);
-  Title(chart).Text("MACD Oscillator in RED -  red= bl - Y   bl= top bl - top gr   Y= averaged bl");
-  const int row = chart.area.TopRow;
-  TextLine(chart, row + 2, chart.scale.LabelColumn).Text("BUY  ");
-  TextLine(chart, row + 4, chart.scale.LabelColumn).Text("SELL ").Colour(15);
+void WriteLowerTitle(const StudyContext& study) {
+  study.graphics.SetColour(12);
+  Title(study).Text("MACD Oscillator in RED -  red= bl - Y   bl= top bl - top gr   Y= averaged bl");
+  const int row = study.area.TopRow;
+  TextLine(study, row + 2, study.scale.LabelColumn).Text("BUY  ");
+  TextLine(study, row + 4, study.scale.LabelColumn).Text("SELL ").Colour(15);
 }
 
 }  // namespace
 
 // Macd(j) for j = max(S, L) to Count.
-MacdLines ComputeMacd(const chart::PriceSeries& series, const MacdPeriods& p) {
+MacdLines ComputeMacd(const PriceSeries& series, const MacdPeriods& p) {
   MacdLines lines;
   lines.short_ma = AverageMidpoints(series, p.short_ma);
   lines.long_ma = AverageMidpoints(series, p.long_ma);
@@ -168,23 +168,23 @@ MacdSignal ComputeMacdSignal(const MacdLines& lines, const MacdPeriods& p, int c
 }
 
 // The signal's division by a lag of 0 fails once the upper window is drawn.
-void DrawMacd(chart::Chart& chart) {
-  const MacdPeriods p = Periods(chart);
-  OpenWindow(chart, Window::Upper, true);
-  if (!Usable(p, chart.series.Count)) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+void DrawMacd(const StudyContext& study) {
+  const MacdPeriods p = Periods(study);
+  OpenWindow(study, Window::Upper, true);
+  if (!Usable(p, study.series.Count)) {
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const MacdLines lines = ComputeMacd(chart.series, p);
-  DrawAverages(chart, p, lines);
-  const float macd_scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), lines.difference.Extent());
-  const MacdSignal signal = ComputeMacdSignal(lines, p, chart.series.Count);
-  WriteUpperTitle(chart, p);
+  const MacdLines lines = ComputeMacd(study.series, p);
+  DrawAverages(study, p, lines);
+  const float macd_scale = Divide(static_cast<float>(study.layout.AreaHalfHeight), lines.difference.Extent());
+  const MacdSignal signal = ComputeMacdSignal(lines, p, study.series.Count);
+  WriteUpperTitle(study, p);
 
-  OpenWindow(chart, Window::Lower, true);
-  DrawMacdAndSignal(chart, p, macd_scale, lines.macd, signal.signal);
-  DrawOscillator(chart, signal);
-  WriteLowerTitle(chart);
+  OpenWindow(study, Window::Lower, true);
+  DrawMacdAndSignal(study, p, macd_scale, lines.macd, signal.signal);
+  DrawOscillator(study, signal);
+  WriteLowerTitle(study);
 }
 
 }  // namespace kes::studies

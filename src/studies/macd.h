@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -37,7 +37,7 @@ struct MacdSignal {
 
 // The averages from running sums in double precision, over periods of 1 to
 // Count bars.
-MacdLines ComputeMacd(const chart::PriceSeries& series, const MacdPeriods& p);
+MacdLines ComputeMacd(const PriceSeries& series, const MacdPeriods& p);
 
 // When L + G lies past the last bar no signal is taken. A lag of 0 otherwise
 // raises the division by zero.

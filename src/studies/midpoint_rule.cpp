@@ -21,13 +21,13 @@ struct Sums {
 };
 
 // The midpoint rounded to cents: truncate(v * 100 + 0.5) / 100.
-float RoundedMidpoint(const chart::PriceSeries& series, int i) {
+float RoundedMidpoint(const PriceSeries& series, int i) {
   return RoundTo((series.High[i] - series.Low[i]) / 2.0f + series.Low[i], 2);
 }
 
 // The bar after a close above the midpoint must trade above the close; after
 // any other close, below it. The difference goes to the gain or the loss.
-float CheckBar(const chart::PriceSeries& s, int i, Sums& sums) {
+float CheckBar(const PriceSeries& s, int i, Sums& sums) {
   if (s.Close[i] > RoundedMidpoint(s, i)) {
     if (s.High[i + 1] > s.Close[i]) {
       sums.gain = sums.gain + (s.High[i + 1] - s.Close[i]);
@@ -60,14 +60,14 @@ void Score(const Sums& sums, MidpointRule& rule) {
   rule.avg_loss = RoundTo(sums.loss / (static_cast<float>(checked) - wins), 2);
 }
 
-void DrawVerdict(chart::Chart& chart, int i, float verdict, uint8_t colour) {
-  const float x = BarPosition(chart, i);
-  chart.console.graphics().Line(x, chart.area.MidY, x, chart.area.MidY - 8.0f * verdict, colour);
+void DrawVerdict(const StudyContext& study, int i, float verdict, uint8_t colour) {
+  const float x = BarPosition(study, i);
+  study.graphics.Line(x, study.area.MidY, x, study.area.MidY - 8.0f * verdict, colour);
 }
 
 }  // namespace
 
-MidpointRule ComputeMidpointRule(const chart::PriceSeries& series) {
+MidpointRule ComputeMidpointRule(const PriceSeries& series) {
   MidpointRule rule;
   const int count = series.Count;
   rule.verdict.first = std::max(count - kMidpointChecks, 1);
@@ -79,27 +79,27 @@ MidpointRule ComputeMidpointRule(const chart::PriceSeries& series) {
   return rule;
 }
 
-void DrawMidpointRule(chart::Chart& chart) {
-  OpenWindow(chart, Window::Upper, false);
-  const int count = chart.series.Count;
-  const MidpointRule rule = ComputeMidpointRule(chart.series);
+void DrawMidpointRule(const StudyContext& study) {
+  OpenWindow(study, Window::Upper, false);
+  const int count = study.series.Count;
+  const MidpointRule rule = ComputeMidpointRule(study.series);
   const int start = rule.verdict.first;
 
-  Title(chart)
+  Title(study)
       .Colour(12)
       .Text("Midpoint Rule - checks profitability of past")
       .Number(static_cast<float>(count - start))
       .Text("days")
       .Colour(15);
-  ReferenceLine(chart, chart.area.MidY);
-  for (int i = start; i <= count - 1; ++i) DrawVerdict(chart, i, rule.verdict[i], 12);
-  DrawVerdict(chart, count, rule.verdict[count], 14);
+  ReferenceLine(study, study.area.MidY);
+  for (int i = start; i <= count - 1; ++i) DrawVerdict(study, i, rule.verdict[i], 12);
+  DrawVerdict(study, count, rule.verdict[count], 14);
 
-  TextLine(chart, ToInt16((chart.area.TopY + 12.0f) / 8.0f), 4)
+  TextLine(study, ToInt16((study.area.TopY + 12.0f) / 8.0f), 4)
       .Text("percentage with trend ")
       .Number(rule.percent)
       .Text("%");
-  TextLine(chart, ToInt16((chart.area.BottomY - 8.0f) / 8.0f), 4)
+  TextLine(study, ToInt16((study.area.BottomY - 8.0f) / 8.0f), 4)
       .Text("avg gain= ")
       .Number(rule.avg_gain)
       .Text(" avg loss= ")

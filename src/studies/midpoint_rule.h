@@ -1,7 +1,7 @@
 // The midpoint rule as its verdicts by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 
 namespace kes::studies {
@@ -22,6 +22,6 @@ struct MidpointRule {
 // A bar that closes above its midpoint (to cents) is followed by a bar that
 // trades above that close; one that closes at or below it by a bar that
 // trades below it.
-MidpointRule ComputeMidpointRule(const chart::PriceSeries& series);
+MidpointRule ComputeMidpointRule(const PriceSeries& series);
 
 }  // namespace kes::studies

@@ -15,8 +15,7 @@ namespace kes::studies {
 
 namespace {
 
-using chart::Series;
-using Sums = std::array<double, chart::kSlots>;
+using Sums = std::array<double, kSlots>;
 
 double Square(double value) { return value * value; }
 
@@ -71,7 +70,7 @@ BarValues Band(int p, int count, const Sums& sum, const Sums& squares) {
   return band;
 }
 
-BarValues BandOfCloses(const chart::PriceSeries& s, int p, const Sums& sum) {
+BarValues BandOfCloses(const PriceSeries& s, int p, const Sums& sum) {
   Sums squares{};
   RunningSquares(p, s.Count, s.Close, squares);
   return Band(p, s.Count, sum, squares);
@@ -81,7 +80,7 @@ BarValues BandOfCloses(const chart::PriceSeries& s, int p, const Sums& sum) {
 // the window is taken off as its low and its half range, one after the other;
 // midpoints are formed in double precision, so that what leaves a window is
 // exactly what entered it and the sum does not drift from the sum of squares.
-void MidpointAverage(const chart::PriceSeries& s, const Series& range, MovingAverage& a) {
+void MidpointAverage(const PriceSeries& s, const Series& range, MovingAverage& a) {
   const int p = a.period;
   const int count = s.Count;
   const Series& low = s.Low;
@@ -98,7 +97,7 @@ void MidpointAverage(const chart::PriceSeries& s, const Series& range, MovingAve
   a.band = Band(p, count, sum, squares);
 }
 
-void SimpleAverage(const chart::PriceSeries& s, MovingAverage& a) {
+void SimpleAverage(const PriceSeries& s, MovingAverage& a) {
   Sums sum{};
   RunningSum(a.period, s.Count, s.Close, sum);
   a.line = Average(a.period, s.Count, sum, a.period);
@@ -107,7 +106,7 @@ void SimpleAverage(const chart::PriceSeries& s, MovingAverage& a) {
 
 // The smoothing factor 2 / p comes from the period asked for, before it is
 // lowered to Count; the average starts at the first close.
-void ExponentialAverage(const chart::PriceSeries& s, int asked, MovingAverage& a) {
+void ExponentialAverage(const PriceSeries& s, int asked, MovingAverage& a) {
   const float factor = 2.0f / static_cast<float>(asked);
   a.line = ValuesFrom(1, s.Count);
   float previous = s.Close[1];
@@ -121,7 +120,7 @@ void ExponentialAverage(const chart::PriceSeries& s, int asked, MovingAverage& a
 }
 
 // Weights p for the newest close down to 1 for the oldest of the window.
-void WeightedAverage(const chart::PriceSeries& s, MovingAverage& a) {
+void WeightedAverage(const PriceSeries& s, MovingAverage& a) {
   const int p = a.period;
   const int count = s.Count;
   double weights = 0.0;
@@ -154,7 +153,7 @@ AverageType AverageTypeOf(std::string_view setting) {
 // A period below 0 has no window: it becomes 0 (whose average divides by
 // zero), so that what reads the average from bar MaPeriod on afterwards
 // starts inside the series, after a failed computation or an unknown type too.
-MovingAverage ComputeMovingAverage(const chart::PriceSeries& series, const chart::Series& bar_range, AverageType type,
+MovingAverage ComputeMovingAverage(const PriceSeries& series, const Series& bar_range, AverageType type,
                                    int period) {
   MovingAverage a;
   const int asked = std::max(period, 0);

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 
 namespace kes::studies {
@@ -34,7 +34,7 @@ struct MovingAverage {
 // The average of `type` over `period` bars of the closes, or of the bar
 // midpoints Low + BarRange / 2 for type M, with its band. The slots without
 // a value hold 0; with an unknown type all do.
-MovingAverage ComputeMovingAverage(const chart::PriceSeries& series, const chart::Series& bar_range, AverageType type,
+MovingAverage ComputeMovingAverage(const PriceSeries& series, const Series& bar_range, AverageType type,
                                    int period);
 
 }  // namespace kes::studies

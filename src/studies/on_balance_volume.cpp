@@ -10,21 +10,21 @@ namespace kes::studies {
 namespace {
 
 // Bars 2 to Count - 1, each at most as tall as the window.
-void DrawTotals(chart::Chart& chart, const OnBalanceVolume& obv) {
+void DrawTotals(const StudyContext& study, const OnBalanceVolume& obv) {
   const Extremes& t = obv.totals;
-  const float scale = chart.layout.AreaHeight / ((t.highest - t.lowest) + 20.0f);
-  const float base = chart.area.BottomY - 1.0f;
+  const float scale = study.layout.AreaHeight / ((t.highest - t.lowest) + 20.0f);
+  const float base = study.area.BottomY - 1.0f;
   for (int i = obv.total.first + 1; i <= obv.total.last; ++i) {
     float y = base - (obv.total[i] - t.lowest) * scale;
-    if (y < chart.area.TopY) y = chart.area.TopY;
-    const float x = BarPosition(chart, i);
-    chart.console.graphics().Line(x, base, x, y, 11);
+    if (y < study.area.TopY) y = study.area.TopY;
+    const float x = BarPosition(study, i);
+    study.graphics.Line(x, base, x, y, 11);
   }
 }
 
 }  // namespace
 
-OnBalanceVolume ComputeOnBalanceVolume(const chart::PriceSeries& s) {
+OnBalanceVolume ComputeOnBalanceVolume(const PriceSeries& s) {
   OnBalanceVolume obv;
   obv.total.last = s.Count - 1;
   float total = 0.0f;
@@ -38,15 +38,15 @@ OnBalanceVolume ComputeOnBalanceVolume(const chart::PriceSeries& s) {
   return obv;
 }
 
-void DrawOnBalanceVolume(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  chart.console.graphics().SetColour(12);
-  Title(chart).Text("William's On Balance Volume Study").Colour(15);
-  if (chart.quality.NoVolumeData == 1) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+void DrawOnBalanceVolume(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  study.graphics.SetColour(12);
+  Title(study).Text("William's On Balance Volume Study").Colour(15);
+  if (study.quality.NoVolumeData == 1) {
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  DrawTotals(chart, ComputeOnBalanceVolume(chart.series));
+  DrawTotals(study, ComputeOnBalanceVolume(study.series));
 }
 
 }  // namespace kes::studies

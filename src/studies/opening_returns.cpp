@@ -11,28 +11,28 @@ namespace kes::studies {
 namespace {
 
 // A score of 10 reaches past the top of the window, where the drawing limit cuts it.
-void DrawReturns(chart::Chart& chart, const BarValues& returns) {
-  const float unit = chart.layout.AreaHeight / 9.0f;
-  const float foot = chart.area.BottomY - 1.0f;
+void DrawReturns(const StudyContext& study, const BarValues& returns) {
+  const float unit = study.layout.AreaHeight / 9.0f;
+  const float foot = study.area.BottomY - 1.0f;
   for (int i = returns.first; i <= returns.last; ++i) {
-    const float x = BarPosition(chart, i);
-    chart.console.graphics().Line(x, foot, x, foot - returns[i] * unit, 12);
+    const float x = BarPosition(study, i);
+    study.graphics.Line(x, foot, x, foot - returns[i] * unit, 12);
   }
 }
 
-void WriteLabels(chart::Chart& chart) {
-  const int row = chart.area.TopRow;
-  const int column = chart.scale.LabelColumn;
-  TextLine(chart, row + 1, column).Text(" 9 ");
-  TextLine(chart, row + 2, column).Text(" 4 ");
-  TextLine(chart, row + 3, column).Text(" 2 ");
-  TextLine(chart, row + 4, column).Text(" 0 ");
+void WriteLabels(const StudyContext& study) {
+  const int row = study.area.TopRow;
+  const int column = study.scale.LabelColumn;
+  TextLine(study, row + 1, column).Text(" 9 ");
+  TextLine(study, row + 2, column).Text(" 4 ");
+  TextLine(study, row + 3, column).Text(" 2 ");
+  TextLine(study, row + 4, column).Text(" 0 ");
 }
 
 }  // namespace
 
 // Bars i to i + 10 whose range holds the open of bar i, less one for the bar's own.
-BarValues ComputeOpeningReturns(const chart::PriceSeries& s) {
+BarValues ComputeOpeningReturns(const PriceSeries& s) {
   BarValues returns;
   returns.last = s.Count - kBarsAhead;
   for (int i = 1; i <= returns.last; ++i) {
@@ -45,19 +45,19 @@ BarValues ComputeOpeningReturns(const chart::PriceSeries& s) {
   return returns;
 }
 
-void DrawOpeningReturns(chart::Chart& chart) {
-  OpenWindow(chart, Window::Upper, true);
-  const BarValues returns = ComputeOpeningReturns(chart.series);
-  const chart::StudyArea& area = chart.area;
-  for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(chart, y);
-  DrawReturns(chart, returns);
-  Title(chart)
+void DrawOpeningReturns(const StudyContext& study) {
+  OpenWindow(study, Window::Upper, true);
+  const BarValues returns = ComputeOpeningReturns(study.series);
+  const StudyArea& area = study.area;
+  for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(study, y);
+  DrawReturns(study, returns);
+  Title(study)
       .Colour(12)
       .Text("How many times did the opening price from")
       .Number(static_cast<float>(kBarsAhead))
       .Text("days ago return?")
       .Colour(15);
-  WriteLabels(chart);
+  WriteLabels(study);
 }
 
 }  // namespace kes::studies

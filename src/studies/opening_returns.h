@@ -1,7 +1,7 @@
 // Opening-price returns as values by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 
 namespace kes::studies {
@@ -13,6 +13,6 @@ inline constexpr int kBarsAhead = 10;
 // came back over the bar's open (the bar's own range, which normally holds
 // its open, not counted; an open outside its own range and never revisited
 // scores 0).
-BarValues ComputeOpeningReturns(const chart::PriceSeries& series);
+BarValues ComputeOpeningReturns(const PriceSeries& series);
 
 }  // namespace kes::studies

@@ -35,12 +35,12 @@ constexpr Pass kShortTerm{Window::Upper, "Price volatility from opening - short 
 constexpr Pass kLongTerm{Window::Lower, "Price volatility from opening - long term", 15, 0.5f};
 
 struct Reaches {
-  chart::Series up{};
-  chart::Series down{};
+  Series up{};
+  Series down{};
 };
 
 // Each bar's reach is divided by p before it is added, in bar order.
-Reaches AverageReaches(const chart::PriceSeries& s, int p) {
+Reaches AverageReaches(const PriceSeries& s, int p) {
   if (p == 0) Raise(ErrorCode::DivisionByZero, "price volatility period 0");
   const float period = static_cast<float>(p);
   Reaches r;
@@ -54,10 +54,10 @@ Reaches AverageReaches(const chart::PriceSeries& s, int p) {
 }
 
 // The title; returns the column of its last blank.
-int WriteTitle(chart::Chart& chart, const Pass& pass, int p) {
+int WriteTitle(const StudyContext& study, const Pass& pass, int p) {
   const std::string period = PrintedNumber(static_cast<float>(p));
   const std::string_view days = " days", high = "  High /", low = " Low ";
-  TextLine(chart, chart.area.TopRow, 1)
+  TextLine(study, study.area.TopRow, 1)
       .Colour(12)
       .Text(pass.title)
       .Text(period)
@@ -74,8 +74,8 @@ int WriteTitle(chart::Chart& chart, const Pass& pass, int p) {
 // the first covers the title's last blank. A period of more digits than 5 and
 // 21 have pushes the title's end further right; the peaks then start on its
 // last blank instead of covering its "Low".
-void WritePeaks(chart::Chart& chart, int title_end, const Extremes& up, const Extremes& down) {
-  TextLine(chart, chart.area.TopRow, std::max(kPeaksColumn, title_end))
+void WritePeaks(const StudyContext& study, int title_end, const Extremes& up, const Extremes& down) {
+  TextLine(study, study.area.TopRow, std::max(kPeaksColumn, title_end))
       .Colour(3)
       .Number(RoundTo(up.highest, 2))
       .Colour(9)
@@ -86,57 +86,57 @@ void WritePeaks(chart::Chart& chart, int title_end, const Extremes& up, const Ex
 // One half of the window on the scale of its ratio, `margin` beyond its
 // extremes: the dividing line along its bottom edge when it has one, a grey
 // line at ratio 1 and the curve of bars p to Count.
-void DrawRatioHalf(chart::Chart& chart, float top, float bottom, const Extremes& e, float margin,
+void DrawRatioHalf(const StudyContext& study, float top, float bottom, const Extremes& e, float margin,
                    std::optional<uint8_t> dividing_colour, const BarValues& ratio, uint8_t colour) {
-  platform::Graphics& g = chart.console.graphics();
-  const float left = chart.scale.ChartLeftX + 1.0f;
-  const float right = chart.scale.ChartRightX + 2.0f;
-  OpenScaledBand(chart, top, bottom, e.lowest - margin, e.highest + margin);
+  platform::Graphics& g = study.graphics;
+  const float left = study.scale.ChartLeftX + 1.0f;
+  const float right = study.scale.ChartRightX + 2.0f;
+  OpenScaledBand(study, top, bottom, e.lowest - margin, e.highest + margin);
   if (dividing_colour) g.Line(left, e.lowest - margin, right, e.lowest - margin, *dividing_colour);
   g.Line(left, 1.0f, right, 1.0f, 8);
-  for (int i = ratio.first; i <= chart.series.Count - 1; ++i) {
-    g.Line(BarPosition(chart, i), ratio[i], BarPosition(chart, i + 1), ratio[i + 1], colour);
+  for (int i = ratio.first; i <= study.series.Count - 1; ++i) {
+    g.Line(BarPosition(study, i), ratio[i], BarPosition(study, i + 1), ratio[i + 1], colour);
   }
   g.ResetWorld();
 }
 
-void LabelHalves(chart::Chart& chart) {
-  LabelAtPixelRow(chart, chart.area.QuarterY - 4.0f, "HPVO", 3);
-  LabelAtPixelRow(chart, chart.area.ThreeQuarterY - 4.0f, "LPVO", 9);
+void LabelHalves(const StudyContext& study) {
+  LabelAtPixelRow(study, study.area.QuarterY - 4.0f, "HPVO", 3);
+  LabelAtPixelRow(study, study.area.ThreeQuarterY - 4.0f, "LPVO", 9);
 }
 
 // A negative period (the settings editor stores none) has no window either.
-bool HasWindow(const chart::PriceSeries& s, int p) { return p >= 0 && p <= s.Count; }
+bool HasWindow(const PriceSeries& s, int p) { return p >= 0 && p <= s.Count; }
 
 // Returns false when the series is too short for the period, which ends the study.
-bool RunPass(chart::Chart& chart, const Pass& pass, int p, OpeningVolatility& r) {
-  const chart::PriceSeries& s = chart.series;
-  const chart::StudyArea& area = chart.area;
+bool RunPass(const StudyContext& study, const Pass& pass, int p, OpeningVolatility& r) {
+  const PriceSeries& s = study.series;
+  const StudyArea& area = study.area;
   if (!HasWindow(s, p)) {
-    TextLine(chart, area.TopRow + 2, 1).Text("*****   Insufficient data to plot data   ******");
+    TextLine(study, area.TopRow + 2, 1).Text("*****   Insufficient data to plot data   ******");
     return false;
   }
-  const int title_end = WriteTitle(chart, pass, p);
+  const int title_end = WriteTitle(study, pass, p);
   r = ComputeOpeningVolatility(s, p, r);
-  WritePeaks(chart, title_end, r.up_extremes, r.down_extremes);
-  DrawRatioHalf(chart, area.TopY, area.MidY, r.up_extremes, 0.05f, pass.dividing_colour, r.up, 3);
-  DrawRatioHalf(chart, area.MidY, area.BottomY, r.down_extremes, pass.lower_margin, std::nullopt, r.down, 9);
-  chart.console.graphics().SetColour(15);
+  WritePeaks(study, title_end, r.up_extremes, r.down_extremes);
+  DrawRatioHalf(study, area.TopY, area.MidY, r.up_extremes, 0.05f, pass.dividing_colour, r.up, 3);
+  DrawRatioHalf(study, area.MidY, area.BottomY, r.down_extremes, pass.lower_margin, std::nullopt, r.down, 9);
+  study.graphics.SetColour(15);
   // The short pass lifts the drawing limit, so that the lower window's opening
   // frames the upper window again, in yellow.
-  if (pass.window == Window::Upper) chart.console.graphics().ResetViewport();
-  LabelHalves(chart);
+  if (pass.window == Window::Upper) study.graphics.ResetViewport();
+  LabelHalves(study);
   return true;
 }
 
-void OpenPassWindow(chart::Chart& chart, Window window) {
-  OpenWindow(chart, window, true);
-  TextLine(chart, chart.area.TopRow, 1).Text(std::string(80, ' '));
+void OpenPassWindow(const StudyContext& study, Window window) {
+  OpenWindow(study, window, true);
+  TextLine(study, study.area.TopRow, 1).Text(std::string(80, ' '));
 }
 
 }  // namespace
 
-OpeningVolatility ComputeOpeningVolatility(const chart::PriceSeries& s, int p, const OpeningVolatility& earlier) {
+OpeningVolatility ComputeOpeningVolatility(const PriceSeries& s, int p, const OpeningVolatility& earlier) {
   const Reaches reach = AverageReaches(s, p);
   OpeningVolatility v;
   v.up.value = earlier.up.value;
@@ -157,12 +157,12 @@ OpeningVolatility ComputeOpeningVolatility(const chart::PriceSeries& s, int p, c
   return v;
 }
 
-void DrawOpeningVolatility(chart::Chart& chart) {
+void DrawOpeningVolatility(const StudyContext& study) {
   OpeningVolatility r;
-  OpenPassWindow(chart, Window::Upper);
-  if (!RunPass(chart, kShortTerm, chart.settings.OpenCloseRangeMa, r)) return;
-  OpenPassWindow(chart, Window::Lower);
-  RunPass(chart, kLongTerm, chart.settings.MacdLongMa, r);
+  OpenPassWindow(study, Window::Upper);
+  if (!RunPass(study, kShortTerm, study.settings.OpenCloseRangeMa, r)) return;
+  OpenPassWindow(study, Window::Lower);
+  RunPass(study, kLongTerm, study.settings.MacdLongMa, r);
 }
 
 }  // namespace kes::studies

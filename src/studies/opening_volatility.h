@@ -1,7 +1,7 @@
 // The price volatility from opening as values by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -22,7 +22,7 @@ struct OpeningVolatility {
 // it no downward ratio: such a bar keeps the ratios of `earlier` (the pass
 // before, or none). A period of 0 raises the division by zero although its
 // windows hold no bar to divide.
-OpeningVolatility ComputeOpeningVolatility(const chart::PriceSeries& series, int p,
+OpeningVolatility ComputeOpeningVolatility(const PriceSeries& series, int p,
                                            const OpeningVolatility& earlier = {});
 
 }  // namespace kes::studies

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "chart/price_drawing.h"
 #include "platform/graphics.h"
 #include "shared/rounding.h"
-#include "studies/every_chart_keys.h"
 #include "studies/extremes.h"
+#include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
@@ -27,10 +26,10 @@ constexpr int kFullScreenTextRow = 41;
 enum class Trend { Undecided, Rising, Falling };
 
 // A bar without a high or a low takes no part in the system.
-bool Skipped(const chart::PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
+bool Skipped(const PriceSeries& s, int i) { return s.High[i] == 0.0f || s.Low[i] == 0.0f; }
 
 // The highest high and the lowest low of bars first to last, skipped bars passed over.
-Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
+Extremes ExtremesOf(const PriceSeries& s, int first, int last) {
   Extremes e{.highest = 0.0f, .lowest = kNoLowYet};
   for (int i = std::max(first, 1); i <= last; ++i) {
     if (Skipped(s, i)) continue;
@@ -42,7 +41,7 @@ Extremes ExtremesOf(const chart::PriceSeries& s, int first, int last) {
 
 class StopSystem {
  public:
-  explicit StopSystem(const chart::PriceSeries& s)
+  explicit StopSystem(const PriceSeries& s)
       : s_(s), range_(ExtremesOf(s, 1, std::min<int>(kParabolicOpeningBars, s.Count))) {}
 
   ParabolicStops Run() {
@@ -96,7 +95,7 @@ class StopSystem {
     trend_ = down ? Trend::Falling : Trend::Rising;
   }
 
-  const chart::PriceSeries& s_;
+  const PriceSeries& s_;
   Extremes range_;
   float extreme_ = 0.0f;
   float factor_ = 0.0f;
@@ -105,44 +104,38 @@ class StopSystem {
 };
 
 // One dash per bar from the decided trend on, limited to the price chart.
-void DrawStops(chart::Chart& chart, const ParabolicStops& p) {
-  platform::Graphics& g = chart.console.graphics();
-  const chart::PriceScale& sc = chart.scale;
-  g.SetViewport(sc.ChartLeftX, chart::PriceScale::kTopY, sc.ChartRightX + 2, sc.PriceBottomY, false);
+void DrawStops(const StudyContext& study, const ParabolicStops& p) {
+  platform::Graphics& g = study.graphics;
+  const ChartScale& sc = study.scale;
+  g.SetViewport(sc.ChartLeftX, sc.PriceTopY, sc.ChartRightX + 2, sc.PriceBottomY, false);
   if (p.first == 0) return;
-  for (int j = p.first; j <= chart.series.Count; ++j) {
-    if (Skipped(chart.series, j)) continue;
-    const float x = BarPosition(chart, static_cast<float>(j));
+  for (int j = p.first; j <= study.series.Count; ++j) {
+    if (Skipped(study.series, j)) continue;
+    const float x = BarPosition(study, static_cast<float>(j));
     const float y = sc.PriceY(p.stop[j]);
     g.Line(x - 1.0f, y, x + 1.0f, y, kStopColour);
   }
 }
 
 // On the upper window's title row, or on row 41 under a full-screen chart.
-void WriteTomorrowsStop(chart::Chart& chart, float stop) {
-  platform::Graphics& g = chart.console.graphics();
-  const bool full_screen = chart::chart_type::IsFullScreen(chart.ChartType);
-  const int row = full_screen ? kFullScreenTextRow : chart.layout.ChartBottomRow + 2;
+void WriteTomorrowsStop(const StudyContext& study, float stop) {
+  platform::Graphics& g = study.graphics;
+  const int row = study.full_screen ? kFullScreenTextRow : study.layout.ChartBottomRow + 2;
   g.SetColour(kStopColour);
-  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
-  TextLine(chart, row, 5).Text("Parabolic - stop and reverse system    Tomorrow's stop =").Number(RoundTo(stop, 2));
-  if (!full_screen) g.NewLine();
+  TextLine(study, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  TextLine(study, row, 5).Text("Parabolic - stop and reverse system    Tomorrow's stop =").Number(RoundTo(stop, 2));
+  if (!study.full_screen) g.NewLine();
   g.SetColour(15);
 }
 
 }  // namespace
 
-ParabolicStops ComputeParabolic(const chart::PriceSeries& series) { return StopSystem(series).Run(); }
+ParabolicStops ComputeParabolic(const PriceSeries& series) { return StopSystem(series).Run(); }
 
-std::optional<chart::Step> ParabolicStopKey(chart::Chart& chart, platform::Key) {
-  if (chart::IsEquivolume(chart.ChartType)) {
-    chart.console.Bell();
-    return std::nullopt;
-  }
-  const ParabolicStops p = ComputeParabolic(chart.series);
-  DrawStops(chart, p);
-  WriteTomorrowsStop(chart, p.stop[chart.series.Count + 1]);
-  return std::nullopt;
+void DrawParabolicStop(const StudyContext& study) {
+  const ParabolicStops p = ComputeParabolic(study.series);
+  DrawStops(study, p);
+  WriteTomorrowsStop(study, p.stop[study.series.Count + 1]);
 }
 
 }  // namespace kes::studies

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 
 namespace kes::studies {
 
@@ -13,7 +13,7 @@ inline int ParabolicLookback() { return kParabolicOpeningBars; }
 
 struct ParabolicStops {
   // Slot i: the stop in force on bar i; slot Count + 1: tomorrow's stop.
-  std::array<float, chart::kSlots + 1> stop{};
+  std::array<float, kSlots + 1> stop{};
   // The bar on which the trend was decided, the first with a stop; 0 while
   // undecided.
   int first = 0;
@@ -23,6 +23,6 @@ struct ParabolicStops {
 // growing from 0.02 by 0.02 up to 0.2, and that reverses the trend when a bar
 // crosses it. A bar without a high or a low takes no part: the stop in force
 // is carried over it.
-ParabolicStops ComputeParabolic(const chart::PriceSeries& series);
+ParabolicStops ComputeParabolic(const PriceSeries& series);
 
 }  // namespace kes::studies

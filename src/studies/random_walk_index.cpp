@@ -36,7 +36,7 @@ constexpr Pair kShortTerm{"Random Walk Index - Short term lookback", Window::Upp
 constexpr Pair kLongTerm{"Random Walk Index - Long term lookback", Window::Lower};
 
 // Bars with a High or Low of 0 are left out of the window extremes.
-float HighestHigh(const chart::PriceSeries& s, int first, int last, float start) {
+float HighestHigh(const PriceSeries& s, int first, int last, float start) {
   float highest = start;
   for (int k = first; k <= last; ++k) {
     if (s.High[k] != 0.0f && s.High[k] > highest) highest = s.High[k];
@@ -44,7 +44,7 @@ float HighestHigh(const chart::PriceSeries& s, int first, int last, float start)
   return highest;
 }
 
-float LowestLow(const chart::PriceSeries& s, int first, int last, float start) {
+float LowestLow(const PriceSeries& s, int first, int last, float start) {
   float lowest = start;
   for (int k = first; k <= last; ++k) {
     if (s.Low[k] != 0.0f && s.Low[k] < lowest) lowest = s.Low[k];
@@ -81,22 +81,22 @@ WalkIndex WalkIndexOf(int count, const BarValues& true_range, int k, Reach reach
 
 // One half of the window on the scale of its curve, 0.5 beyond its extremes,
 // with a grey line at index 1.
-void DrawIndexCurve(chart::Chart& chart, const BarValues& index, uint8_t colour) {
-  platform::Graphics& g = chart.console.graphics();
-  const float left = chart.scale.ChartLeftX + 2.0f;
-  const float right = chart.scale.ChartRightX + 2.0f;
+void DrawIndexCurve(const StudyContext& study, const BarValues& index, uint8_t colour) {
+  platform::Graphics& g = study.graphics;
+  const float left = study.scale.ChartLeftX + 2.0f;
+  const float right = study.scale.ChartRightX + 2.0f;
   g.Line(left, 1.0f, right, 1.0f, 8);
-  for (int m = index.first; m <= chart.series.Count - 1; ++m) {
-    g.Line(BarPosition(chart, m), index[m], BarPosition(chart, m + 1), index[m + 1], colour);
+  for (int m = index.first; m <= study.series.Count - 1; ++m) {
+    g.Line(BarPosition(study, m), index[m], BarPosition(study, m + 1), index[m + 1], colour);
   }
 }
 
 // The title names the two lookbacks and, from column 68, the peaks of the two
 // drawn curves.
-void WritePairTitle(chart::Chart& chart, const Pair& pair, WalkLookbacks lookbacks, const Extremes& high,
+void WritePairTitle(const StudyContext& study, const Pair& pair, WalkLookbacks lookbacks, const Extremes& high,
                     const Extremes& low) {
-  const int row = chart.area.TopRow;
-  TextLine(chart, row, 1)
+  const int row = study.area.TopRow;
+  TextLine(study, row, 1)
       .Colour(12)
       .Text(pair.title)
       .Colour(3)
@@ -111,7 +111,7 @@ void WritePairTitle(chart::Chart& chart, const Pair& pair, WalkLookbacks lookbac
       .Text("  High /")
       .Colour(9)
       .Text(" Low \n");
-  TextLine(chart, row, 68)
+  TextLine(study, row, 68)
       .Colour(3)
       .Number(RoundTo(high.highest, 2))
       .Colour(9)
@@ -120,52 +120,52 @@ void WritePairTitle(chart::Chart& chart, const Pair& pair, WalkLookbacks lookbac
 }
 
 // The high index is drawn before the low one is computed.
-void DrawPair(chart::Chart& chart, const Pair& pair, WalkLookbacks lookbacks, const BarValues& true_range) {
-  platform::Graphics& g = chart.console.graphics();
-  const chart::StudyArea& area = chart.area;
-  const WalkIndex high_index = ComputeHighWalkIndex(chart.series, true_range, lookbacks.high);
+void DrawPair(const StudyContext& study, const Pair& pair, WalkLookbacks lookbacks, const BarValues& true_range) {
+  platform::Graphics& g = study.graphics;
+  const StudyArea& area = study.area;
+  const WalkIndex high_index = ComputeHighWalkIndex(study.series, true_range, lookbacks.high);
   const Extremes& high = high_index.extremes;
-  OpenScaledBand(chart, area.TopY, area.MidY, high.lowest - 0.5f, high.highest + 0.5f);
-  g.Line(chart.scale.ChartLeftX + 2.0f, high.lowest - 0.5f, chart.scale.ChartRightX + 2.0f, high.lowest - 0.5f, 15);
-  DrawIndexCurve(chart, high_index.index, 3);
+  OpenScaledBand(study, area.TopY, area.MidY, high.lowest - 0.5f, high.highest + 0.5f);
+  g.Line(study.scale.ChartLeftX + 2.0f, high.lowest - 0.5f, study.scale.ChartRightX + 2.0f, high.lowest - 0.5f, 15);
+  DrawIndexCurve(study, high_index.index, 3);
 
-  const WalkIndex low_index = ComputeLowWalkIndex(chart.series, true_range, lookbacks.low);
+  const WalkIndex low_index = ComputeLowWalkIndex(study.series, true_range, lookbacks.low);
   const Extremes& low = low_index.extremes;
-  WritePairTitle(chart, pair, lookbacks, high, low);
-  OpenScaledBand(chart, area.MidY, area.BottomY, low.lowest - 0.5f, low.highest + 0.5f);
-  DrawIndexCurve(chart, low_index.index, 9);
+  WritePairTitle(study, pair, lookbacks, high, low);
+  OpenScaledBand(study, area.MidY, area.BottomY, low.lowest - 0.5f, low.highest + 0.5f);
+  DrawIndexCurve(study, low_index.index, 9);
 
-  LabelAtPixelRow(chart, area.QuarterY - 4.0f, "HRWI", 3);
-  LabelAtPixelRow(chart, area.ThreeQuarterY - 4.0f, "LRWI", 9);
+  LabelAtPixelRow(study, area.QuarterY - 4.0f, "HRWI", 3);
+  LabelAtPixelRow(study, area.ThreeQuarterY - 4.0f, "LRWI", 9);
   g.SetColour(15);
   g.ResetWorld();
 }
 
-void OpenPairWindow(chart::Chart& chart, Window window) {
-  OpenWindow(chart, window, window == Window::Upper);
-  TextLine(chart, chart.area.TopRow, 1).Text(std::string(80, ' '));
+void OpenPairWindow(const StudyContext& study, Window window) {
+  OpenWindow(study, window, window == Window::Upper);
+  TextLine(study, study.area.TopRow, 1).Text(std::string(80, ' '));
 }
 
 // Fewer than 70 bars: a notice in the lower window until any key is pressed,
 // then the notice is blanked again.
-void ShowShortSeriesNotice(chart::Chart& chart) {
-  const int row = chart.area.TopRow;
-  chart.console.graphics().SetColour(14);
-  TextLine(chart, row, 1).Text(std::string(80, ' '));
-  TextLine(chart, row, 8).Text("*****   Insufficient data to use lookback period of 70   ******");
-  TextLine(chart, row + 2, 24).Text("The Maximum lookback =").Number(static_cast<float>(chart.series.Count - 2));
-  TextLine(chart, row + 3, 9).Text("If this is less than 10 then KS will not perform this function");
-  TextLine(chart, row + 4, 22).Text("Please PRESS <enter> to continue").Colour(15);
-  chart.console.input().WaitKey();
-  TextLine(chart, row, 8).Text(std::string(63, ' '));
-  TextLine(chart, row + 2, 8).Text(std::string(60, ' '));
-  TextLine(chart, row + 3, 8).Text(std::string(63, ' '));
-  TextLine(chart, row + 4, 8).Text(std::string(60, ' '));
+void ShowShortSeriesNotice(const StudyContext& study) {
+  const int row = study.area.TopRow;
+  study.graphics.SetColour(14);
+  TextLine(study, row, 1).Text(std::string(80, ' '));
+  TextLine(study, row, 8).Text("*****   Insufficient data to use lookback period of 70   ******");
+  TextLine(study, row + 2, 24).Text("The Maximum lookback =").Number(static_cast<float>(study.series.Count - 2));
+  TextLine(study, row + 3, 9).Text("If this is less than 10 then KS will not perform this function");
+  TextLine(study, row + 4, 22).Text("Please PRESS <enter> to continue").Colour(15);
+  study.input.WaitKey();
+  TextLine(study, row, 8).Text(std::string(63, ' '));
+  TextLine(study, row + 2, 8).Text(std::string(60, ' '));
+  TextLine(study, row + 3, 8).Text(std::string(63, ' '));
+  TextLine(study, row + 4, 8).Text(std::string(60, ' '));
 }
 
 }  // namespace
 
-BarValues ComputeTrueRanges(const chart::PriceSeries& s, const chart::Series& bar_range) {
+BarValues ComputeTrueRanges(const PriceSeries& s, const Series& bar_range) {
   BarValues true_range;
   true_range.first = 2;
   true_range.last = s.Count;
@@ -184,7 +184,7 @@ BarValues ComputeTrueRanges(const chart::PriceSeries& s, const chart::Series& ba
 // has no true range, and its curve has at least two values: at 70 and 71
 // bars the long-term lookbacks end at 68 and 69, as they end at Count - 2
 // below 70 bars.
-WalkLookbacks ChooseWalkLookbacks(const chart::PriceSeries& s, const BarValues& true_range, int shortest,
+WalkLookbacks ChooseWalkLookbacks(const PriceSeries& s, const BarValues& true_range, int shortest,
                                   int longest) {
   const int count = s.Count;
   WalkLookbacks chosen;
@@ -208,35 +208,35 @@ WalkLookbacks ChooseWalkLookbacks(const chart::PriceSeries& s, const BarValues& 
   return chosen;
 }
 
-WalkIndex ComputeHighWalkIndex(const chart::PriceSeries& s, const BarValues& true_range, int k) {
+WalkIndex ComputeHighWalkIndex(const PriceSeries& s, const BarValues& true_range, int k) {
   return WalkIndexOf(s.Count, true_range, k,
                      [&](int m) { return s.High[m] - LowestLow(s, m - k + 1, m, 99999.0f); });
 }
 
-WalkIndex ComputeLowWalkIndex(const chart::PriceSeries& s, const BarValues& true_range, int k) {
+WalkIndex ComputeLowWalkIndex(const PriceSeries& s, const BarValues& true_range, int k) {
   return WalkIndexOf(s.Count, true_range, k,
                      [&](int m) { return HighestHigh(s, m - k + 1, m, -99999.0f) - s.Low[m]; });
 }
 
-void DrawRandomWalkIndex(chart::Chart& chart) {
-  OpenPairWindow(chart, Window::Upper);
-  const int count = chart.series.Count;
-  if (count < chart.settings.MacdShortMa || count < kLongestShortLookback) {
-    TextLine(chart, chart.area.TopRow + 2, 1).Text("*****   Insufficient data to plot data RWI  ******");
+void DrawRandomWalkIndex(const StudyContext& study) {
+  OpenPairWindow(study, Window::Upper);
+  const int count = study.series.Count;
+  if (count < study.settings.MacdShortMa || count < kLongestShortLookback) {
+    TextLine(study, study.area.TopRow + 2, 1).Text("*****   Insufficient data to plot data RWI  ******");
     return;
   }
-  const BarValues true_range = ComputeTrueRanges(chart.series, chart.derived.BarRange);
-  DrawPair(chart, kShortTerm,
-           ChooseWalkLookbacks(chart.series, true_range, kShortestLookback, kLongestShortLookback), true_range);
+  const BarValues true_range = ComputeTrueRanges(study.series, study.derived.BarRange);
+  DrawPair(study, kShortTerm,
+           ChooseWalkLookbacks(study.series, true_range, kShortestLookback, kLongestShortLookback), true_range);
 
-  OpenPairWindow(chart, Window::Lower);
+  OpenPairWindow(study, Window::Lower);
   int longest = kLongestLookback;
   if (count < kLongestLookback) {
-    ShowShortSeriesNotice(chart);
+    ShowShortSeriesNotice(study);
     longest = count - 2;
     if (longest <= kShortestLongLookback) return;
   }
-  DrawPair(chart, kLongTerm, ChooseWalkLookbacks(chart.series, true_range, kShortestLongLookback, longest),
+  DrawPair(study, kLongTerm, ChooseWalkLookbacks(study.series, true_range, kShortestLongLookback, longest),
            true_range);
 }
 

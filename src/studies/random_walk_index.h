@@ -1,7 +1,7 @@
 // The random walk index as values by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -11,7 +11,7 @@ namespace kes::studies {
 inline int RandomWalkLookback(int k) { return k; }
 
 // The bar's range widened to the previous close, from bar 2 on.
-BarValues ComputeTrueRanges(const chart::PriceSeries& series, const chart::Series& bar_range);
+BarValues ComputeTrueRanges(const PriceSeries& series, const Series& bar_range);
 
 struct WalkLookbacks {
   int high = 1;
@@ -22,7 +22,7 @@ struct WalkLookbacks {
 // at the last bar is most telling: the largest high index above 0 and the
 // smallest low index, the shorter lookback winning a tie; 1 where none is
 // chosen. A lookback without true range raises the division by zero.
-WalkLookbacks ChooseWalkLookbacks(const chart::PriceSeries& series, const BarValues& true_range, int shortest,
+WalkLookbacks ChooseWalkLookbacks(const PriceSeries& series, const BarValues& true_range, int shortest,
                                   int longest);
 
 struct WalkIndex {
@@ -32,10 +32,10 @@ struct WalkIndex {
 
 // (High - the lowest non-zero Low of the k bars ending at the bar) over
 // k^0.5 times their average true range.
-WalkIndex ComputeHighWalkIndex(const chart::PriceSeries& series, const BarValues& true_range, int k);
+WalkIndex ComputeHighWalkIndex(const PriceSeries& series, const BarValues& true_range, int k);
 
 // (The highest non-zero High of the k bars ending at the bar - Low) over
 // k^0.5 times their average true range.
-WalkIndex ComputeLowWalkIndex(const chart::PriceSeries& series, const BarValues& true_range, int k);
+WalkIndex ComputeLowWalkIndex(const PriceSeries& series, const BarValues& true_range, int k);
 
 }  // namespace kes::studies

@@ -19,9 +19,9 @@ constexpr int kRowsNeeded = 6;  // a title row, a blank row, and one row per cla
 constexpr int kLastTextRow = 43;
 constexpr float kPixelsPerBar = 20.0f;
 
-float Range(const chart::PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
+float Range(const PriceSeries& s, int i) { return s.High[i] - s.Low[i]; }
 
-void FindExtremes(const chart::PriceSeries& s, int first, RangeClasses& c) {
+void FindExtremes(const PriceSeries& s, int first, RangeClasses& c) {
   for (int i = first; i <= s.Count; ++i) {
     const float r = Range(s, i);
     if (r > c.largest) c.largest = r;
@@ -35,7 +35,7 @@ void SetLimits(RangeClasses& c) {
   for (int k = 2; k <= kHistogramClasses; ++k) c.limit[k] = RoundTo(c.limit[k - 1] + step, 2);
 }
 
-void CountRanges(const chart::PriceSeries& s, int first, RangeClasses& c) {
+void CountRanges(const PriceSeries& s, int first, RangeClasses& c) {
   for (int i = first; i <= s.Count; ++i) {
     const float r = Range(s, i);
     for (int k = 1; k <= kHistogramClasses; ++k) {
@@ -54,9 +54,9 @@ std::string LimitText(float limit) {
   return text.substr(0, 5);
 }
 
-void WriteTitle(chart::Chart& chart, const RangeClasses& c) {
-  chart.console.graphics().SetColour(12);
-  Title(chart)
+void WriteTitle(const StudyContext& study, const RangeClasses& c) {
+  study.graphics.SetColour(12);
+  Title(study)
       .Text("Frequency Histogram of past 21 daily ranges")
       .Colour(3)
       .Text("    MAX ")
@@ -68,23 +68,23 @@ void WriteTitle(chart::Chart& chart, const RangeClasses& c) {
 
 // Class k stands on text row TopRow + 1 + k: its count at column 2, its limit
 // at the label column and its bar, 7 pixels high, centred on that row.
-void DrawClasses(chart::Chart& chart, const RangeClasses& c) {
-  const chart::StudyArea& area = chart.area;
-  const float x0 = chart.scale.ChartLeftX + 38.0f;
+void DrawClasses(const StudyContext& study, const RangeClasses& c) {
+  const StudyArea& area = study.area;
+  const float x0 = study.scale.ChartLeftX + 38.0f;
   for (int k = 1; k <= kHistogramClasses; ++k) {
     const int row = area.TopRow + 1 + k;
-    TextLine(chart, row, 2).Number(c.tally[k]);
-    TextLine(chart, row, chart.scale.LabelColumn).Text(LimitText(c.limit[k]));
+    TextLine(study, row, 2).Number(c.tally[k]);
+    TextLine(study, row, study.scale.LabelColumn).Text(LimitText(c.limit[k]));
   }
   for (int k = 1; k <= kHistogramClasses; ++k) {
     const float y = area.TopY + 8.0f * static_cast<float>(k);
-    chart.console.graphics().FillBox(x0, y - 3.0f, x0 + kPixelsPerBar * c.tally[k], y + 3.0f, 12);
+    study.graphics.FillBox(x0, y - 3.0f, x0 + kPixelsPerBar * c.tally[k], y + 3.0f, 12);
   }
 }
 
 }  // namespace
 
-RangeClasses ComputeRangeHistogram(const chart::PriceSeries& series) {
+RangeClasses ComputeRangeHistogram(const PriceSeries& series) {
   const int first = series.Count - kHistogramRanges + 1;
   RangeClasses classes;
   FindExtremes(series, first, classes);
@@ -93,23 +93,23 @@ RangeClasses ComputeRangeHistogram(const chart::PriceSeries& series) {
   return classes;
 }
 
-void DrawRangeHistogram(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, false);
-  const int top_row = chart.area.TopRow;
+void DrawRangeHistogram(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, false);
+  const int top_row = study.area.TopRow;
   if (top_row + kRowsNeeded > kLastTextRow) {
-    TextLine(chart, top_row + 2, 9).Text(kIncreaseIndicatorSize);
+    TextLine(study, top_row + 2, 9).Text(kIncreaseIndicatorSize);
     return;
   }
   // A series of fewer than 21 bars has no 21 ranges to sort: the study
   // refuses it rather than count slots before the first bar.
-  const chart::PriceSeries& series = chart.series;
+  const PriceSeries& series = study.series;
   if (series.Count < kHistogramRanges) {
-    TextLine(chart, top_row + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, top_row + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
   const RangeClasses classes = ComputeRangeHistogram(series);
-  WriteTitle(chart, classes);
-  DrawClasses(chart, classes);
+  WriteTitle(study, classes);
+  DrawClasses(study, classes);
 }
 
 }  // namespace kes::studies

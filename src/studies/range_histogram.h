@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 
 namespace kes::studies {
 
@@ -23,6 +23,6 @@ struct RangeClasses {
 // before plus that fifth, both kept to cents. A range counts in the first
 // class whose limit it does not pass; the rounding of the step can leave the
 // largest above the last limit, and then it counts in no class.
-RangeClasses ComputeRangeHistogram(const chart::PriceSeries& series);
+RangeClasses ComputeRangeHistogram(const PriceSeries& series);
 
 }  // namespace kes::studies

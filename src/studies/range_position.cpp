@@ -31,7 +31,7 @@ BarValues ThreeBarAverage(const BarValues& values) {
 
 }  // namespace
 
-RangePosition ComputeRangePosition(const chart::PriceSeries& series, int p, const RangePositionRules& rules) {
+RangePosition ComputeRangePosition(const PriceSeries& series, int p, const RangePositionRules& rules) {
   RangePosition r;
   r.high = series.High;
   r.low = series.Low;
@@ -53,7 +53,7 @@ int RangePositionPeriod(int stochastic_period, int ma_period, int count) {
   return std::min(stochastic_period == 0 ? ma_period : stochastic_period, count);
 }
 
-void KeepWidenedBars(const RangePosition& r, chart::PriceSeries& series) {
+void KeepWidenedBars(const RangePosition& r, PriceSeries& series) {
   series.High = r.high;
   series.Low = r.low;
   if (r.divides_by_zero) Raise(ErrorCode::DivisionByZero, "window without range");

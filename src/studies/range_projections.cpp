@@ -2,7 +2,7 @@
 // close (lower window): each bar's move above and below the reference price
 // as a cyan bar up and down from the zero line, and the expected high and low
 // of the last bar from the average moves of the last n bars (n =
-// OpenCloseRangeMa). The projections stay in chart.ranges for the statistics
+// OpenCloseRangeMa). The chart keeps the projections for the statistics
 // printout; the range relative to the close also averages both projections.
 #include "studies/range_projections.h"
 
@@ -27,19 +27,19 @@ struct Reach {
   float down;
 };
 
-using ReachOf = Reach (*)(const chart::PriceSeries& s, int i);
+using ReachOf = Reach (*)(const PriceSeries& s, int i);
 
-Reach FromOpen(const chart::PriceSeries& s, int i) { return {s.High[i] - s.Open[i], s.Open[i] - s.Low[i]}; }
-Reach FromClose(const chart::PriceSeries& s, int i) { return {s.High[i] - s.Close[i], s.Close[i] - s.Low[i]}; }
+Reach FromOpen(const PriceSeries& s, int i) { return {s.High[i] - s.Open[i], s.Open[i] - s.Low[i]}; }
+Reach FromClose(const PriceSeries& s, int i) { return {s.High[i] - s.Close[i], s.Close[i] - s.Low[i]}; }
 
 // OpenCloseRangeMa, or 5 when it is unset (0 or below); a period longer than
 // the series is lowered to Count, so the averages reach no bar before the first.
-int ProjectionPeriod(const chart::Chart& chart) {
-  const int n = chart.settings.OpenCloseRangeMa < 1 ? 5 : chart.settings.OpenCloseRangeMa;
-  return std::min<int>(n, chart.series.Count);
+int ProjectionPeriod(const StudyContext& study) {
+  const int n = study.settings.OpenCloseRangeMa < 1 ? 5 : study.settings.OpenCloseRangeMa;
+  return std::min<int>(n, study.series.Count);
 }
 
-float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
+float LargestReach(const PriceSeries& s, ReachOf reach) {
   float largest = 0.0f;
   for (int i = 1; i <= s.Count; ++i) {
     const Reach r = reach(s, i);
@@ -50,7 +50,7 @@ float LargestReach(const chart::PriceSeries& s, ReachOf reach) {
 }
 
 // Up to three bars leave the net's largest magnitude 0.
-float ComputeNet(const chart::PriceSeries& s, BarValues& net) {
+float ComputeNet(const PriceSeries& s, BarValues& net) {
   net.first = NetReachLookback() + 1;
   net.last = s.Count;
   float up = 0.0f;
@@ -72,27 +72,27 @@ float ComputeNet(const chart::PriceSeries& s, BarValues& net) {
 }
 
 // The bars of every day: the move up above the zero line, the move down below it.
-void DrawReaches(chart::Chart& chart, float scale, ReachOf reach) {
-  const float mid = chart.area.MidY;
-  ReferenceLine(chart, mid);
-  for (int i = 1; i <= chart.series.Count; ++i) {
-    const float x = BarPosition(chart, i);
-    const Reach r = reach(chart.series, i);
-    chart.console.graphics().Line(x, mid, x, mid - r.up * scale, 3);
-    chart.console.graphics().Line(x, mid, x, mid + r.down * scale, 3);
+void DrawReaches(const StudyContext& study, float scale, ReachOf reach) {
+  const float mid = study.area.MidY;
+  ReferenceLine(study, mid);
+  for (int i = 1; i <= study.series.Count; ++i) {
+    const float x = BarPosition(study, i);
+    const Reach r = reach(study.series, i);
+    study.graphics.Line(x, mid, x, mid - r.up * scale, 3);
+    study.graphics.Line(x, mid, x, mid + r.down * scale, 3);
   }
 }
 
-void DrawNet(chart::Chart& chart, int n, const BarValues& net, float scale) {
-  const float mid = chart.area.MidY;
-  for (int i = n; i <= chart.series.Count - 1; ++i) {
-    chart.console.graphics().Line(BarPosition(chart, i), mid - net[i] * scale, BarPosition(chart, i + 1),
+void DrawNet(const StudyContext& study, int n, const BarValues& net, float scale) {
+  const float mid = study.area.MidY;
+  for (int i = n; i <= study.series.Count - 1; ++i) {
+    study.graphics.Line(BarPosition(study, i), mid - net[i] * scale, BarPosition(study, i + 1),
                                   mid - net[i + 1] * scale, 14);
   }
 }
 
 // The average moves up (positive) and down (negative) of the last n bars, to cents.
-Reach AverageMoves(const chart::PriceSeries& s, int n, ReachOf reach) {
+Reach AverageMoves(const PriceSeries& s, int n, ReachOf reach) {
   float up = 0.0f;
   float down = 0.0f;
   for (int i = s.Count - n + 1; i <= s.Count; ++i) {
@@ -105,18 +105,18 @@ Reach AverageMoves(const chart::PriceSeries& s, int n, ReachOf reach) {
 
 std::string ShortText(float value) { return NumberText(value).substr(0, 5); }
 
-void WriteLabels(chart::Chart& chart, const Reach& average, const char* reference) {
-  const int row = chart.area.TopRow;
-  const int column = chart.scale.LabelColumn;
-  TextLine(chart, row + 1, column).Text(ShortText(average.up));
-  TextLine(chart, row + 2, column).Text("relat");
-  TextLine(chart, row + 3, column).Text(reference);
-  TextLine(chart, row + 4, column).Text(ShortText(average.down));
+void WriteLabels(const StudyContext& study, const Reach& average, const char* reference) {
+  const int row = study.area.TopRow;
+  const int column = study.scale.LabelColumn;
+  TextLine(study, row + 1, column).Text(ShortText(average.up));
+  TextLine(study, row + 2, column).Text("relat");
+  TextLine(study, row + 3, column).Text(reference);
+  TextLine(study, row + 4, column).Text(ShortText(average.down));
 }
 
 // The close study averages its projections with those of the open study,
 // when both exist.
-void AverageProjections(chart::RangeProjections& p) {
+void AverageProjections(RangeProjections& p) {
   p.AvgHigh = 0.0f;
   p.AvgLow = 0.0f;
   if (p.OpenHigh != 0.0f && p.CloseHigh != 0.0f) {
@@ -126,19 +126,19 @@ void AverageProjections(chart::RangeProjections& p) {
 }
 
 // A row of the screen cleared in red, then written from its first column.
-TextLine RedRow(chart::Chart& chart, int row) {
-  chart.console.graphics().SetColour(12);
-  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
-  return TextLine(chart, row, 1);
+TextLine RedRow(const StudyContext& study, int row) {
+  study.graphics.SetColour(12);
+  TextLine(study, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  return TextLine(study, row, 1);
 }
 
 // The last bar's expected high and low from its open, on the row above the window.
-void ProjectFromOpen(chart::Chart& chart, const Reach& average) {
-  chart::RangeProjections& p = chart.ranges;
-  const float open = chart.series.Open[chart.series.Count];
+void ProjectFromOpen(const StudyContext& study, const Reach& average) {
+  RangeProjections& p = study.projections;
+  const float open = study.series.Open[study.series.Count];
   p.OpenHigh = open + average.up;
   p.OpenLow = open + average.down;
-  RedRow(chart, chart.area.TopRow - 1)
+  RedRow(study, study.area.TopRow - 1)
       .Text("Expected Range Based on Opening: H=")
       .Number(p.OpenHigh)
       .Text(" L=")
@@ -149,13 +149,13 @@ void ProjectFromOpen(chart::Chart& chart, const Reach& average) {
 // The last bar's expected high and low from the previous bar's close (slot 0,
 // which is 0, for a single bar), with the means of both projections, on the
 // row under the price chart.
-void ProjectFromClose(chart::Chart& chart, const Reach& average) {
-  chart::RangeProjections& p = chart.ranges;
-  const float previous_close = chart.series.Close[chart.series.Count - 1];
+void ProjectFromClose(const StudyContext& study, const Reach& average) {
+  RangeProjections& p = study.projections;
+  const float previous_close = study.series.Close[study.series.Count - 1];
   p.CloseHigh = previous_close + average.up;
   p.CloseLow = previous_close + average.down;
   AverageProjections(p);
-  RedRow(chart, chart.layout.ChartBottomRow)
+  RedRow(study, study.layout.ChartBottomRow)
       .Text("Range Based on Close: H/L=")
       .Number(p.CloseHigh)
       .Text("/")
@@ -169,12 +169,12 @@ void ProjectFromClose(chart::Chart& chart, const Reach& average) {
 
 // The title row lies above the cleared band: it is blanked first, so no
 // piece of an earlier, longer title stays behind.
-void OpenRangeWindow(chart::Chart& chart, Window window, std::string_view title, int n) {
-  OpenWindow(chart, window, true);
-  Title(chart).Colour(12).Text(title).Number(static_cast<float>(n)).Colour(15);
+void OpenRangeWindow(const StudyContext& study, Window window, std::string_view title, int n) {
+  OpenWindow(study, window, true);
+  Title(study).Colour(12).Text(title).Number(static_cast<float>(n)).Colour(15);
 }
 
-DailyRange RangeFrom(const chart::PriceSeries& s, int n, ReachOf reach) {
+DailyRange RangeFrom(const PriceSeries& s, int n, ReachOf reach) {
   DailyRange r;
   r.largest_reach = LargestReach(s, reach);
   const Reach average = AverageMoves(s, n, reach);
@@ -185,44 +185,44 @@ DailyRange RangeFrom(const chart::PriceSeries& s, int n, ReachOf reach) {
 
 }  // namespace
 
-DailyRange ComputeRangeFromOpen(const chart::PriceSeries& series, int n) {
+DailyRange ComputeRangeFromOpen(const PriceSeries& series, int n) {
   DailyRange r = RangeFrom(series, n, FromOpen);
   r.net_largest = ComputeNet(series, r.net);
   return r;
 }
 
-DailyRange ComputeRangeFromClose(const chart::PriceSeries& series, int n) { return RangeFrom(series, n, FromClose); }
+DailyRange ComputeRangeFromClose(const PriceSeries& series, int n) { return RangeFrom(series, n, FromClose); }
 
 // Both studies compute with their own period in place of the chart's.
-void DrawRangeAroundOpen(chart::Chart& chart) {
-  const int n = ProjectionPeriod(chart);
-  DrawWithPeriodOnFailure(chart, n, [&] {
-    OpenRangeWindow(chart, Window::Upper, "Plots Daily Range Relative to Opening Price - stats based on MA= ", n);
-    const DailyRange r = ComputeRangeFromOpen(chart.series, n);
-    const float half = chart.layout.AreaHalfHeight;
+void DrawRangeAroundOpen(const StudyContext& study) {
+  const int n = ProjectionPeriod(study);
+  DrawWithPeriodOnFailure(study, n, [&] {
+    OpenRangeWindow(study, Window::Upper, "Plots Daily Range Relative to Opening Price - stats based on MA= ", n);
+    const DailyRange r = ComputeRangeFromOpen(study.series, n);
+    const float half = study.layout.AreaHalfHeight;
     const float scale = Divide(half, r.largest_reach);
     const float net_scale = Divide(half, r.net_largest);
-    DrawReaches(chart, scale, FromOpen);
-    DrawNet(chart, n, r.net, net_scale);
+    DrawReaches(study, scale, FromOpen);
+    DrawNet(study, n, r.net, net_scale);
     const Reach average{r.average_up, r.average_down};
-    ProjectFromOpen(chart, average);
-    WriteLabels(chart, average, "open");
+    ProjectFromOpen(study, average);
+    WriteLabels(study, average, "open");
   });
 }
 
-void DrawRangeAroundClose(chart::Chart& chart) {
-  const int n = ProjectionPeriod(chart);
-  DrawWithPeriodOnFailure(chart, n, [&] {
-    OpenRangeWindow(chart, Window::Lower, "Plots Daily Range Relative to Closing Price - stats based on MA= ", n);
-    if (chart.quality.ScarceRangeData == 1) {
-      TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+void DrawRangeAroundClose(const StudyContext& study) {
+  const int n = ProjectionPeriod(study);
+  DrawWithPeriodOnFailure(study, n, [&] {
+    OpenRangeWindow(study, Window::Lower, "Plots Daily Range Relative to Closing Price - stats based on MA= ", n);
+    if (study.quality.ScarceRangeData == 1) {
+      TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
       return;
     }
-    const DailyRange r = ComputeRangeFromClose(chart.series, n);
-    DrawReaches(chart, Divide(static_cast<float>(chart.layout.AreaHalfHeight), r.largest_reach), FromClose);
+    const DailyRange r = ComputeRangeFromClose(study.series, n);
+    DrawReaches(study, Divide(static_cast<float>(study.layout.AreaHalfHeight), r.largest_reach), FromClose);
     const Reach average{r.average_up, r.average_down};
-    ProjectFromClose(chart, average);
-    WriteLabels(chart, average, "close");
+    ProjectFromClose(study, average);
+    WriteLabels(study, average, "close");
   });
 }
 

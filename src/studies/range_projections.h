@@ -4,7 +4,7 @@
 // projected.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 
 namespace kes::studies {
@@ -27,7 +27,7 @@ struct DailyRange {
 };
 
 // For 1 <= n <= Count.
-DailyRange ComputeRangeFromOpen(const chart::PriceSeries& series, int n);
-DailyRange ComputeRangeFromClose(const chart::PriceSeries& series, int n);
+DailyRange ComputeRangeFromOpen(const PriceSeries& series, int n);
+DailyRange ComputeRangeFromClose(const PriceSeries& series, int n);
 
 }  // namespace kes::studies

@@ -36,7 +36,7 @@ int16_t HeldOffset(float offset, float height) {
   return ToInt16(RoundEven(std::clamp(offset, -height, 2.0f * height)));
 }
 
-BandOffsets OnePercentOffsets(const chart::StudyArea& area, float min, float scale) {
+BandOffsets OnePercentOffsets(const StudyArea& area, float min, float scale) {
   const float height = area.BottomY - area.TopY;
   BandOffsets b{HeldOffset((1.01f - min) * scale, height), HeldOffset((0.99f - min) * scale, height)};
   if (b.upper >= height) b.upper = ToInt16(RoundEven(height - 1.0f));
@@ -44,22 +44,22 @@ BandOffsets OnePercentOffsets(const chart::StudyArea& area, float min, float sca
   return b;
 }
 
-void DrawReferenceLines(chart::Chart& chart, const Extremes& r, float scale) {
-  const float bottom = chart.area.BottomY;
-  const BandOffsets band = OnePercentOffsets(chart.area, r.lowest, scale);
-  const float left = chart.scale.ChartLeftX + 2.0f;
-  const float right = chart.scale.ChartRightX + 2.0f;
+void DrawReferenceLines(const StudyContext& study, const Extremes& r, float scale) {
+  const float bottom = study.area.BottomY;
+  const BandOffsets band = OnePercentOffsets(study.area, r.lowest, scale);
+  const float left = study.scale.ChartLeftX + 2.0f;
+  const float right = study.scale.ChartRightX + 2.0f;
   for (const float y : {bottom - (1.0f - r.lowest) * scale, bottom - band.upper, bottom - band.lower}) {
-    chart.console.graphics().Line(left, y, right, y, 7);
+    study.graphics.Line(left, y, right, y, 7);
   }
 }
 
-void DrawCurve(chart::Chart& chart, const RateOfChange& roc, float scale) {
-  const float bottom = chart.area.BottomY;
+void DrawCurve(const StudyContext& study, const RateOfChange& roc, float scale) {
+  const float bottom = study.area.BottomY;
   const BarValues& ratio = roc.ratio;
   const auto y = [&](int i) { return bottom - (ratio[i] - roc.ratios.lowest) * scale; };
-  for (int i = ratio.first + 1; i <= chart.series.Count; ++i) {
-    chart.console.graphics().Line(BarPosition(chart, i - 1), y(i - 1), BarPosition(chart, i), y(i), 11);
+  for (int i = ratio.first + 1; i <= study.series.Count; ++i) {
+    study.graphics.Line(BarPosition(study, i - 1), y(i - 1), BarPosition(study, i), y(i), 11);
   }
 }
 
@@ -70,10 +70,10 @@ std::string WithoutLeadingBlank(const std::string& text) {
   return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
 }
 
-void WriteTitle(chart::Chart& chart, int p, float max, float min) {
-  chart.console.graphics().SetColour(12);
-  Title(chart).Text("Rate of Change (based on").Number(static_cast<float>(p)).Text(" days)");
-  TextLine(chart, chart.area.TopRow, 35)
+void WriteTitle(const StudyContext& study, int p, float max, float min) {
+  study.graphics.SetColour(12);
+  Title(study).Text("Rate of Change (based on").Number(static_cast<float>(p)).Text(" days)");
+  TextLine(study, study.area.TopRow, 35)
       .Text("Max %=")
       .Number(max)
       .Text(" Min%=")
@@ -86,9 +86,9 @@ void WriteTitle(chart::Chart& chart, int p, float max, float min) {
 
 }  // namespace
 
-RateOfChange ComputeRateOfChange(const chart::PriceSeries& series, const chart::Series& bar_range, float before_first,
+RateOfChange ComputeRateOfChange(const PriceSeries& series, const Series& bar_range, float before_first,
                                  int p) {
-  chart::Series mid{};
+  Series mid{};
   mid[0] = before_first;
   for (int i = 1; i <= series.Count; ++i) {
     mid[i] = series.Low[i] + bar_range[i] / 2.0f;
@@ -106,41 +106,41 @@ RateOfChange ComputeRateOfChange(const chart::PriceSeries& series, const chart::
 
 // The study draws into the lower window, the window its key marks, whichever
 // window the study before it used.
-void DrawRateOfChange(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  int16_t& period = chart.loop.roc_period;
+void DrawRateOfChange(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  int16_t& period = study.roc_period;
   period = PeriodInUse(period);
   const int p = period;
-  const int count = chart.series.Count;
+  const int count = study.series.Count;
   // A period that leaves fewer than two ratios is refused: from Count on no
   // ratio is left (and below 1, which [ gives a series of one bar, a bar
   // before the first would be read); at Count - 1 one ratio is left, whose
   // range is 0.
   if (p < 1 || p > count - 2) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
   const RateOfChange roc =
-      ComputeRateOfChange(chart.series, chart.derived.BarRange, chart.derived.MaLine[count], p);
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHeight), roc.ratios.highest - roc.ratios.lowest);
-  DrawReferenceLines(chart, roc.ratios, scale);
-  DrawCurve(chart, roc, scale);
+      ComputeRateOfChange(study.series, study.derived.BarRange, study.derived.MaLine[count], p);
+  const float scale = Divide(static_cast<float>(study.layout.AreaHeight), roc.ratios.highest - roc.ratios.lowest);
+  DrawReferenceLines(study, roc.ratios, scale);
+  DrawCurve(study, roc, scale);
   const float max = Percent(roc.ratios.highest);
   const float min = Percent(roc.ratios.lowest);
-  WriteTitle(chart, p, max, min);
-  ScaleLabels(chart, WithoutLeadingBlank(NumberText(max)), "", WithoutLeadingBlank(NumberText(min)));
+  WriteTitle(study, p, max, min);
+  ScaleLabels(study, WithoutLeadingBlank(NumberText(max)), "", WithoutLeadingBlank(NumberText(min)));
 }
 
-void DrawLongerRateOfChange(chart::Chart& chart) {
-  int16_t& period = chart.loop.roc_period;
-  period = static_cast<int16_t>(std::min(PeriodInUse(period) + 1, chart.series.Count - 2));
-  DrawRateOfChange(chart);
+void DrawLongerRateOfChange(const StudyContext& study) {
+  int16_t& period = study.roc_period;
+  period = static_cast<int16_t>(std::min(PeriodInUse(period) + 1, study.series.Count - 2));
+  DrawRateOfChange(study);
 }
 
-void DrawShorterRateOfChange(chart::Chart& chart) {
-  int16_t& period = chart.loop.roc_period;
+void DrawShorterRateOfChange(const StudyContext& study) {
+  int16_t& period = study.roc_period;
   period = static_cast<int16_t>(std::max(PeriodInUse(period) - 1, 2));
-  DrawRateOfChange(chart);
+  DrawRateOfChange(study);
 }
 
 }  // namespace kes::studies

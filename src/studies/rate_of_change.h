@@ -1,7 +1,7 @@
 // The rate of change as values by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -19,7 +19,7 @@ struct RateOfChange {
 // before it, and a first bar without one takes `before_first` (the chart's
 // last moving-average value). A midpoint of 0 under a ratio (1 <= p < Count)
 // raises the division by zero.
-RateOfChange ComputeRateOfChange(const chart::PriceSeries& series, const chart::Series& bar_range, float before_first,
+RateOfChange ComputeRateOfChange(const PriceSeries& series, const Series& bar_range, float before_first,
                                  int p);
 
 }  // namespace kes::studies

@@ -40,8 +40,8 @@ float Decay(float n) { return (n - 1.0f) / n; }
 
 int FirstBar(float n) { return RsiLookback(n) + 1; }
 
-void WriteLevels(chart::Chart& chart, const Pass& pass, const Rsi& rsi) {
-  TextLine(chart, chart.area.TopRow, pass.title_column)
+void WriteLevels(const StudyContext& study, const Pass& pass, const Rsi& rsi) {
+  TextLine(study, study.area.TopRow, pass.title_column)
       .Colour(pass.colour)
       .Text("70% =")
       .Number(RoundTo(rsi.level70, 2))
@@ -49,17 +49,17 @@ void WriteLevels(chart::Chart& chart, const Pass& pass, const Rsi& rsi) {
       .Number(RoundTo(rsi.level30, 2));
 }
 
-void DrawCurve(chart::Chart& chart, const Pass& pass, const BarValues& rsi) {
-  const float bottom = chart.area.BottomY;
-  const float unit = chart.layout.AreaHeight / 100.0f;
-  for (int i = rsi.first; i <= chart.series.Count - 1; ++i) {
-    chart.console.graphics().Line(BarPosition(chart, i), bottom - rsi[i] * unit, BarPosition(chart, i + 1),
+void DrawCurve(const StudyContext& study, const Pass& pass, const BarValues& rsi) {
+  const float bottom = study.area.BottomY;
+  const float unit = study.layout.AreaHeight / 100.0f;
+  for (int i = rsi.first; i <= study.series.Count - 1; ++i) {
+    study.graphics.Line(BarPosition(study, i), bottom - rsi[i] * unit, BarPosition(study, i + 1),
                                   bottom - rsi[i + 1] * unit, pass.colour);
   }
 }
 
-void WriteTitle(chart::Chart& chart, float n) {
-  Title(chart)
+void WriteTitle(const StudyContext& study, float n) {
+  Title(study)
       .Colour(12)
       .Text("RSI MA= ")
       .Colour(9)
@@ -71,24 +71,24 @@ void WriteTitle(chart::Chart& chart, float n) {
       .Colour(15);
 }
 
-void DrawScale(chart::Chart& chart) {
-  const float bottom = chart.area.BottomY;
-  const float unit = chart.layout.AreaHeight / 100.0f;
-  ReferenceLine(chart, bottom - unit * 30.0f);
-  ReferenceLine(chart, bottom - unit * 70.0f);
-  const int row = chart.area.TopRow;
-  const int column = chart.scale.LabelColumn;
-  TextLine(chart, row + 2, column).Text(" 70");
-  TextLine(chart, row + 3, column).Text("RSI");
-  TextLine(chart, row + 4, column).Text(" 30");
+void DrawScale(const StudyContext& study) {
+  const float bottom = study.area.BottomY;
+  const float unit = study.layout.AreaHeight / 100.0f;
+  ReferenceLine(study, bottom - unit * 30.0f);
+  ReferenceLine(study, bottom - unit * 70.0f);
+  const int row = study.area.TopRow;
+  const int column = study.scale.LabelColumn;
+  TextLine(study, row + 2, column).Text(" 70");
+  TextLine(study, row + 3, column).Text("RSI");
+  TextLine(study, row + 4, column).Text(" 30");
 }
 
 }  // namespace
 
 // The first value from the plain sums of n changes, every later one from the
 // decayed sums; the levels from the sums of the last bar.
-Rsi ComputeRsi(const chart::PriceSeries& series, float n) {
-  chart::Series change{};
+Rsi ComputeRsi(const PriceSeries& series, float n) {
+  Series change{};
   for (int i = 2; i <= series.Count; ++i) change[i] = series.Close[i] - series.Close[i - 1];
   const float decay = Decay(n);
   Rsi rsi;
@@ -112,27 +112,27 @@ Rsi ComputeRsi(const chart::PriceSeries& series, float n) {
   return rsi;
 }
 
-void DrawRsi(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  const float n = chart.settings.RsiPeriod == 0 ? 5.0f : static_cast<float>(chart.settings.RsiPeriod);
-  WriteTitle(chart, n);
-  DrawScale(chart);
-  const int count = chart.series.Count;
+void DrawRsi(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  const float n = study.settings.RsiPeriod == 0 ? 5.0f : static_cast<float>(study.settings.RsiPeriod);
+  WriteTitle(study, n);
+  DrawScale(study);
+  const int count = study.series.Count;
   // A period whose first value would lie past the last bar (or a negative one,
   // which the settings editor never stores) leaves nothing to draw: the study
   // says so instead of reading changes beyond the series. When only the second
   // period is too long, its levels and curve are left out.
   if (n < 1.0f || FirstBar(n) > count) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
   for (const Pass& pass : {Pass{n, 9, 18}, Pass{n * 2.0f, 11, 47}}) {
     if (FirstBar(pass.n) > count) break;
-    const Rsi rsi = ComputeRsi(chart.series, pass.n);
-    WriteLevels(chart, pass, rsi);
-    DrawCurve(chart, pass, rsi.index);
+    const Rsi rsi = ComputeRsi(study.series, pass.n);
+    WriteLevels(study, pass, rsi);
+    DrawCurve(study, pass, rsi.index);
   }
-  chart.console.graphics().SetColour(15);
+  study.graphics.SetColour(15);
 }
 
 }  // namespace kes::studies

@@ -1,7 +1,7 @@
 // RSI, the relative strength index, as values by bar.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "shared/rounding.h"
 #include "studies/bar_values.h"
 
@@ -22,6 +22,6 @@ struct Rsi {
 // for a period n (1 <= n, round(n) + 1 <= Count). A first window whose closes
 // do not move raises the division by zero, and so does any later bar once
 // the decayed moves have reached 0.
-Rsi ComputeRsi(const chart::PriceSeries& series, float n);
+Rsi ComputeRsi(const PriceSeries& series, float n);
 
 }  // namespace kes::studies

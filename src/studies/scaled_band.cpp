@@ -4,15 +4,15 @@
 
 namespace kes::studies {
 
-void OpenScaledBand(chart::Chart& chart, float top, float bottom, float low, float high) {
-  platform::Graphics& g = chart.console.graphics();
-  const int right = chart.scale.ChartRightX + 3;
+void OpenScaledBand(const StudyContext& study, float top, float bottom, float low, float high) {
+  platform::Graphics& g = study.graphics;
+  const int right = study.scale.ChartRightX + 3;
   g.SetViewport(1, ToInt16(top), right, ToInt16(bottom), false);
   g.SetWorld(1.0f, low, static_cast<float>(right), high);
 }
 
-void LabelAtPixelRow(chart::Chart& chart, float y, std::string_view text, uint8_t colour) {
-  chart.console.graphics().GraphicsTextAtY(ToInt16(y), chart.scale.LabelColumn, text, platform::ColourWord(0, colour));
+void LabelAtPixelRow(const StudyContext& study, float y, std::string_view text, uint8_t colour) {
+  study.graphics.GraphicsTextAtY(ToInt16(y), study.scale.LabelColumn, text, platform::ColourWord(0, colour));
 }
 
 }  // namespace kes::studies

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "chart/chart_state.h"
+#include "studies/study_context.h"
 
 namespace kes::studies {
 
@@ -14,10 +14,10 @@ namespace kes::studies {
 // round(bottom)), neither filled nor framed, and gives it a world scale whose
 // x is the pixel column and whose y runs upward from `low` at the bottom edge
 // to `high` at the top edge.
-void OpenScaledBand(chart::Chart& chart, float top, float bottom, float low, float high);
+void OpenScaledBand(const StudyContext& study, float top, float bottom, float low, float high);
 
 // A label at LabelColumn with its top at pixel row round(y), drawn by the
 // graphics text routine in `colour` on black.
-void LabelAtPixelRow(chart::Chart& chart, float y, std::string_view text, uint8_t colour);
+void LabelAtPixelRow(const StudyContext& study, float y, std::string_view text, uint8_t colour);
 
 }  // namespace kes::studies

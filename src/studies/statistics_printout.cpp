@@ -32,7 +32,7 @@ std::string Picture(float value) {
 
 // The file name, the date, and each price after its label; the numbers in
 // the short number form with their trailing blank are the only separators.
-std::string PricesLine(const std::string& file_name, const chart::PriceSeries& s) {
+std::string PricesLine(const std::string& file_name, const PriceSeries& s) {
   const int last = s.Count;
   const std::pair<const char*, float> prices[] = {{"C=", s.Close[last]},
                                                   {"H=", s.High[last]},
@@ -56,17 +56,17 @@ std::string BandsLine(float average, float band) {
 // The load keeps AvgHigh and AvgLow but clears CloseHigh, without which the
 // range relative to the close never makes an average: an AvgHigh beside a
 // CloseHigh of 0 belongs to an earlier series and is not printed.
-bool HasAverageProjections(const chart::RangeProjections& p) { return p.AvgHigh != 0.0f && p.CloseHigh != 0.0f; }
+bool HasAverageProjections(const RangeProjections& p) { return p.AvgHigh != 0.0f && p.CloseHigh != 0.0f; }
 
-std::string ProjectionsLine(const chart::RangeProjections& p) {
+std::string ProjectionsLine(const RangeProjections& p) {
   return "    AH - OH / AL - OL      " + PrintedNumber(p.AvgHigh) + " - " + PrintedNumber(p.OpenHigh) + " / " +
          PrintedNumber(p.AvgLow) + " - " + PrintedNumber(p.OpenLow);
 }
 
 }  // namespace
 
-std::vector<std::string> StatisticsLines(const std::string& file_name, const chart::PriceSeries& series,
-                                         float average, float band, const chart::RangeProjections& projections) {
+std::vector<std::string> StatisticsLines(const std::string& file_name, const PriceSeries& series,
+                                         float average, float band, const RangeProjections& projections) {
   std::vector<std::string> lines{PricesLine(file_name, series),
                                  "   - 2 std    - 1 std       mean       1 std      2 std", BandsLine(average, band)};
   if (HasAverageProjections(projections)) lines.push_back(ProjectionsLine(projections));
@@ -74,14 +74,14 @@ std::vector<std::string> StatisticsLines(const std::string& file_name, const cha
   return lines;
 }
 
-void PrintStatistics(chart::Chart& chart) {
-  const int row = chart.layout.ChartBottomRow + 2;
-  TextLine(chart, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
-  TextLine(chart, row, 1).Text("Printing Statistics");
-  const int count = chart.series.Count;
-  platform::Printer& printer = chart.console.printer();
-  for (const std::string& line : StatisticsLines(chart.FileName, chart.series, chart.derived.MaLine[count],
-                                                 chart.derived.MaBand[count], chart.ranges)) {
+void PrintStatistics(const StudyContext& study) {
+  const int row = study.layout.ChartBottomRow + 2;
+  TextLine(study, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
+  TextLine(study, row, 1).Text("Printing Statistics");
+  const int count = study.series.Count;
+  platform::Printer& printer = study.printer;
+  for (const std::string& line : StatisticsLines(study.FileName, study.series, study.derived.MaLine[count],
+                                                 study.derived.MaBand[count], study.projections)) {
     printer.PrintLine(line);
   }
   printer.EndJob();

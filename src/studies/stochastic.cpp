@@ -23,11 +23,11 @@ constexpr RangePositionRules kStochastic{{.highest = 0.0f, .lowest = 30000.0f}, 
 
 // The title gives the prices at which the last bar would stand at 80% and at
 // 20% of its window, and the last K%.
-void WriteTitle(chart::Chart& chart, int p, const Extremes& window, float last_k) {
+void WriteTitle(const StudyContext& study, int p, const Extremes& window, float last_k) {
   const float level80 = RoundTo(window.highest * 0.8f + window.lowest * 0.2f, 2);
   const float level20 = RoundTo(window.highest * 0.2f + window.lowest * 0.8f, 2);
-  chart.console.graphics().SetColour(12);
-  Title(chart)
+  study.graphics.SetColour(12);
+  Title(study)
       .Text("Stochastic -  ")
       .Number(static_cast<float>(p))
       .Text("MA")
@@ -45,15 +45,15 @@ void WriteTitle(chart::Chart& chart, int p, const Extremes& window, float last_k
 }
 
 // K% in red and D% dashed in cyan; the first D segment rises from 0 at bar p + 1.
-void DrawCurves(chart::Chart& chart, const RangePosition& s) {
-  platform::Graphics& g = chart.console.graphics();
-  const float bottom = chart.area.BottomY;
-  const float unit = chart.layout.AreaHeight / 100.0f;
+void DrawCurves(const StudyContext& study, const RangePosition& s) {
+  platform::Graphics& g = study.graphics;
+  const float bottom = study.area.BottomY;
+  const float unit = study.layout.AreaHeight / 100.0f;
   const BarValues& k = s.position;
   const BarValues& d = s.average;
-  for (int i = k.first; i <= chart.series.Count - 1; ++i) {
-    const float x1 = BarPosition(chart, i);
-    const float x2 = BarPosition(chart, i + 1);
+  for (int i = k.first; i <= study.series.Count - 1; ++i) {
+    const float x1 = BarPosition(study, i);
+    const float x2 = BarPosition(study, i + 1);
     g.Line(x1, bottom - k[i] * unit, x2, bottom - k[i + 1] * unit, 12);
     if (i >= k.first + 1) g.Line(x1, bottom - d[i] * unit, x2, bottom - d[i + 1] * unit, 3, 0xCCCC);
   }
@@ -61,26 +61,26 @@ void DrawCurves(chart::Chart& chart, const RangePosition& s) {
 
 }  // namespace
 
-RangePosition ComputeStochastic(const chart::PriceSeries& series, int p) {
+RangePosition ComputeStochastic(const PriceSeries& series, int p) {
   return ComputeRangePosition(series, p, kStochastic);
 }
 
-void DrawStochastic(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, false);
-  const float unit = chart.layout.AreaHeight / 100.0f;
-  ReferenceLine(chart, chart.area.BottomY - unit * 20.0f);
-  ReferenceLine(chart, chart.area.BottomY - unit * 80.0f);
-  ScaleLabels(chart, " 80  ", "     ", " 20  ");
-  const int p = RangePositionPeriod(chart.settings.StochasticPeriod, chart.MaPeriod, chart.series.Count);
+void DrawStochastic(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, false);
+  const float unit = study.layout.AreaHeight / 100.0f;
+  ReferenceLine(study, study.area.BottomY - unit * 20.0f);
+  ReferenceLine(study, study.area.BottomY - unit * 80.0f);
+  ScaleLabels(study, " 80  ", "     ", " 20  ");
+  const int p = RangePositionPeriod(study.settings.StochasticPeriod, study.MaPeriod, study.series.Count);
   if (p < 1) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const RangePosition s = ComputeStochastic(chart.series, p);
-  KeepWidenedBars(s, chart.series);
-  WriteTitle(chart, p, s.last_window, s.position[chart.series.Count]);
-  DrawCurves(chart, s);
-  chart.console.graphics().SetColour(15);
+  const RangePosition s = ComputeStochastic(study.series, p);
+  KeepWidenedBars(s, study.series);
+  WriteTitle(study, p, s.last_window, s.position[study.series.Count]);
+  DrawCurves(study, s);
+  study.graphics.SetColour(15);
 }
 
 }  // namespace kes::studies

@@ -7,27 +7,27 @@
 #include <string>
 #include <string_view>
 
-#include "chart/chart_state.h"
 #include "shared/errors.h"
+#include "studies/study_context.h"
 
 namespace kes::studies {
 
-// TopY, BottomY, QuarterY, MidY and ThreeQuarterY of chart.area from its TopRow.
-void SetAreaGeometry(chart::Chart& chart);
+// TopY, BottomY, QuarterY, MidY and ThreeQuarterY of study.area from its TopRow.
+void SetAreaGeometry(const StudyContext& study);
 // Frames the held geometry in yellow.
-void OutlineHeldArea(chart::Chart& chart);
+void OutlineHeldArea(const StudyContext& study);
 // Clears the held window, limits drawing to it and frames it in white.
-void OpenStudyArea(chart::Chart& chart);
+void OpenStudyArea(const StudyContext& study);
 // Writes three labels at LabelColumn in three rows of the window.
-void ScaleLabels(chart::Chart& chart, std::string_view top, std::string_view middle, std::string_view bottom);
+void ScaleLabels(const StudyContext& study, std::string_view top, std::string_view middle, std::string_view bottom);
 
 // The usual opening of a study: optionally OutlineHeldArea, then TopRow :=
 // the upper or lower window's top row, SetAreaGeometry and OpenStudyArea.
 enum class Window { Upper, Lower };
-void OpenWindow(chart::Chart& chart, Window window, bool outline_held_area);
+void OpenWindow(const StudyContext& study, Window window, bool outline_held_area);
 
 // x(i) = ChartLeftX + i / BarsPerPixel, the bar position every study uses.
-float BarPosition(const chart::Chart& chart, float i);
+float BarPosition(const StudyContext& study, float i);
 
 // A price in whole units and 32nds: the last 3 characters of the whole part's
 // number text, "'", and the 32nds (rounded half up) without blank or leading zero.
@@ -37,35 +37,35 @@ std::string ThirtySecondsText(float x);
 // colour set last; numbers in the short number form with their trailing blank.
 class TextLine {
  public:
-  TextLine(chart::Chart& chart, int row, int col);
+  TextLine(const StudyContext& study, int row, int col);
   TextLine& Colour(uint8_t colour);
   TextLine& Text(std::string_view text);
   TextLine& Number(float value);
 
  private:
-  chart::Chart& chart_;
+  platform::Graphics& g_;
 };
 
 // The window's title row: 80 blanks at (TopRow, 1) in the current colour,
 // then a TextLine from (TopRow, 1).
-TextLine Title(chart::Chart& chart);
+TextLine Title(const StudyContext& study);
 
 // A reference line in colour 8 across the window at y, from ChartLeftX + 2 to
 // ChartRightX + 2 (the zero line and the level lines of most studies).
-void ReferenceLine(chart::Chart& chart, float y);
+void ReferenceLine(const StudyContext& study, float y);
 // The common quarter lines: colour 8 from ChartLeftX + 3 to ChartRightX + 1
 // at QuarterY, MidY and ThreeQuarterY.
-void QuarterLines(chart::Chart& chart);
+void QuarterLines(const StudyContext& study);
 
 // Draws a study that computes with a period of its own in place of the
 // chart's moving-average period: when the study fails, its period stays the
 // chart's MaPeriod until the next load or change of the period.
 template <typename Draw>
-void DrawWithPeriodOnFailure(chart::Chart& chart, int period, Draw draw) {
+void DrawWithPeriodOnFailure(const StudyContext& study, int period, Draw draw) {
   try {
     draw();
   } catch (const Error&) {
-    chart.MaPeriod = static_cast<int16_t>(period);
+    study.MaPeriod = static_cast<int16_t>(period);
     throw;
   }
 }

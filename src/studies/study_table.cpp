@@ -10,7 +10,7 @@ namespace kes::studies {
 namespace {
 
 using platform::ascii::Ctrl;
-namespace mark = chart::window_mark;
+namespace mark = window_mark;
 
 // In the order of the chart screen's key table: the lower window's studies, then the upper's.
 constexpr std::array kStudies{

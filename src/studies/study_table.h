@@ -5,16 +5,24 @@
 #include <cstdint>
 #include <span>
 
-#include "chart/chart_state.h"
+#include "studies/study_context.h"
 
 namespace kes::studies {
 
-using StudyFunction = void (*)(chart::Chart& chart);
+using StudyFunction = void (*)(const StudyContext& study);
+
+// Bits of the study window marks: the windows a study drew in, which the bar
+// cursor's lines leave out until the cursor moves.
+namespace window_mark {
+inline constexpr int16_t kLower = 1;
+inline constexpr int16_t kUpper = 2;
+inline constexpr int16_t kBoth = 3;
+}  // namespace window_mark
 
 struct StudyKey {
   uint8_t key;      // the character of the key (Ctrl+S is 19)
   StudyFunction draw;
-  int16_t marks;    // the study window marks it sets (chart::window_mark)
+  int16_t marks;    // the study window marks it sets (window_mark)
 };
 
 std::span<const StudyKey> StudyKeyTable();

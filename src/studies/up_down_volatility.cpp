@@ -15,36 +15,36 @@ namespace kes::studies {
 
 namespace {
 
-float RiseAbove(const chart::PriceSeries& s, int i) { return std::fabs(s.High[i] - s.Close[i - 1]); }
-float FallBelow(const chart::PriceSeries& s, int i) { return std::fabs(s.Close[i - 1] - s.Low[i]); }
+float RiseAbove(const PriceSeries& s, int i) { return std::fabs(s.High[i] - s.Close[i - 1]); }
+float FallBelow(const PriceSeries& s, int i) { return std::fabs(s.Close[i - 1] - s.Low[i]); }
 
 // OpenCloseRangeMa held within 0 to Count - 1 (the moves the series holds),
 // so that no window reaches before bar 1 or past the last bar. A period of 0
 // gives sums that are all 0.
-int Period(const chart::Chart& chart) {
-  return std::clamp<int>(chart.settings.OpenCloseRangeMa, 0, std::max(chart.series.Count - 1, 0));
+int Period(const StudyContext& study) {
+  return std::clamp<int>(study.settings.OpenCloseRangeMa, 0, std::max(study.series.Count - 1, 0));
 }
 
 // Sums that are all equal leave a span of 0, whose division raises the
 // division-by-zero error. A close of 0 (a gap in the data) leaves out the
 // segments that start at its bar.
-void DrawLines(chart::Chart& chart, const UpDownVolatility& v) {
-  platform::Graphics& g = chart.console.graphics();
+void DrawLines(const StudyContext& study, const UpDownVolatility& v) {
+  platform::Graphics& g = study.graphics;
   const float lowest = v.sums.lowest;
-  const float factor = Divide(static_cast<float>(chart.layout.AreaHeight), v.sums.highest - lowest);
-  const float foot = chart.area.BottomY - 1.0f;
+  const float factor = Divide(static_cast<float>(study.layout.AreaHeight), v.sums.highest - lowest);
+  const float foot = study.area.BottomY - 1.0f;
   const auto y = [&](float sum) { return foot - (sum - lowest) * factor; };
-  for (int i = v.up.first; i <= chart.series.Count - 1; ++i) {
-    if (chart.series.Close[i] == 0.0f) continue;
-    const float x1 = BarPosition(chart, i);
-    const float x2 = BarPosition(chart, i + 1);
+  for (int i = v.up.first; i <= study.series.Count - 1; ++i) {
+    if (study.series.Close[i] == 0.0f) continue;
+    const float x1 = BarPosition(study, i);
+    const float x2 = BarPosition(study, i + 1);
     g.Line(x1, y(v.down[i]), x2, y(v.down[i + 1]), 3);
     g.Line(x1, y(v.up[i]), x2, y(v.up[i + 1]), 9);
   }
 }
 
-void WriteTitle(chart::Chart& chart, int n) {
-  Title(chart)
+void WriteTitle(const StudyContext& study, int n) {
+  Title(study)
       .Colour(12)
       .Text("Up - Down Volatility averaged ")
       .Number(static_cast<float>(n))
@@ -55,18 +55,18 @@ void WriteTitle(chart::Chart& chart, int n) {
       .Text("    Close/Low Vol ");
 }
 
-void WriteLabels(chart::Chart& chart) {
-  const int row = chart.area.TopRow;
-  const int column = chart.scale.LabelColumn;
-  TextLine(chart, row + 2, column).Colour(9).Text("H/C V");
-  TextLine(chart, row + 4, column).Colour(3).Text("C/L V").Colour(15);
+void WriteLabels(const StudyContext& study) {
+  const int row = study.area.TopRow;
+  const int column = study.scale.LabelColumn;
+  TextLine(study, row + 2, column).Colour(9).Text("H/C V");
+  TextLine(study, row + 4, column).Colour(3).Text("C/L V").Colour(15);
 }
 
 }  // namespace
 
 // Slot i holds the sums over the n moves into bars i - n + 1 to i: the first
 // window added up, each later one moved on by a bar.
-UpDownVolatility ComputeUpDownVolatility(const chart::PriceSeries& s, int n) {
+UpDownVolatility ComputeUpDownVolatility(const PriceSeries& s, int n) {
   UpDownVolatility v;
   const int first = UpDownVolatilityLookback(n) + 1;
   for (BarValues* sums : {&v.up, &v.down}) {
@@ -88,13 +88,13 @@ UpDownVolatility ComputeUpDownVolatility(const chart::PriceSeries& s, int n) {
   return v;
 }
 
-void DrawUpDownVolatility(chart::Chart& chart) {
-  const int n = Period(chart);
-  DrawWithPeriodOnFailure(chart, n, [&] {
-    OpenWindow(chart, Window::Upper, true);
-    WriteTitle(chart, n);
-    DrawLines(chart, ComputeUpDownVolatility(chart.series, n));
-    WriteLabels(chart);
+void DrawUpDownVolatility(const StudyContext& study) {
+  const int n = Period(study);
+  DrawWithPeriodOnFailure(study, n, [&] {
+    OpenWindow(study, Window::Upper, true);
+    WriteTitle(study, n);
+    DrawLines(study, ComputeUpDownVolatility(study.series, n));
+    WriteLabels(study);
   });
 }
 

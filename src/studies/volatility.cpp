@@ -15,21 +15,21 @@ namespace {
 // The span is widened by 0.02, so its divisor is never 0; the bar of the
 // largest value, about one pixel taller than the window, is held at the
 // frame's top edge.
-void DrawBand(chart::Chart& chart, const VolatilityPlot& plot) {
+void DrawBand(const StudyContext& study, const VolatilityPlot& plot) {
   const Extremes& e = plot.extremes;
-  const float scale = chart.layout.AreaHeight / ((e.highest - e.lowest) + 0.02f);
-  const float foot = chart.area.BottomY - 1.0f;
+  const float scale = study.layout.AreaHeight / ((e.highest - e.lowest) + 0.02f);
+  const float foot = study.area.BottomY - 1.0f;
   for (int i = plot.band.first; i <= plot.band.last; ++i) {
     float y = foot - (plot.band[i] - e.lowest) * scale;
-    if (y < chart.area.TopY) y = chart.area.TopY;
-    const float x = BarPosition(chart, i);
-    chart.console.graphics().Line(x, foot, x, y, 11);
+    if (y < study.area.TopY) y = study.area.TopY;
+    const float x = BarPosition(study, i);
+    study.graphics.Line(x, foot, x, y, 11);
   }
 }
 
 }  // namespace
 
-VolatilityPlot ComputeVolatilityPlot(const chart::Series& ma_band, int ma_period, int count) {
+VolatilityPlot ComputeVolatilityPlot(const Series& ma_band, int ma_period, int count) {
   VolatilityPlot plot;
   plot.band.first = std::max(ma_period, 1);
   plot.band.last = count;
@@ -40,11 +40,11 @@ VolatilityPlot ComputeVolatilityPlot(const chart::Series& ma_band, int ma_period
   return plot;
 }
 
-void DrawVolatility(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  chart.console.graphics().SetColour(12);
-  Title(chart).Text("Volatility plot").Colour(15);
-  DrawBand(chart, ComputeVolatilityPlot(chart.derived.MaBand, chart.MaPeriod, chart.series.Count));
+void DrawVolatility(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  study.graphics.SetColour(12);
+  Title(study).Text("Volatility plot").Colour(15);
+  DrawBand(study, ComputeVolatilityPlot(study.derived.MaBand, study.MaPeriod, study.series.Count));
 }
 
 }  // namespace kes::studies

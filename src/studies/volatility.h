@@ -2,7 +2,7 @@
 // average and the up-down volatility.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -17,7 +17,7 @@ struct VolatilityPlot {
 // The band of an average of `ma_period` bars. A period below 1 (left by a
 // failed preparation) starts at bar 1, so that no slot before the first bar
 // is read; one above Count leaves no value.
-VolatilityPlot ComputeVolatilityPlot(const chart::Series& ma_band, int ma_period, int count);
+VolatilityPlot ComputeVolatilityPlot(const Series& ma_band, int ma_period, int count);
 
 // The first sums take the n moves into bars 2 to n + 1.
 inline int UpDownVolatilityLookback(int n) { return n; }
@@ -31,6 +31,6 @@ struct UpDownVolatility {
 };
 
 // For 0 <= n <= Count - 1; n = 0 gives sums that are all 0.
-UpDownVolatility ComputeUpDownVolatility(const chart::PriceSeries& series, int n);
+UpDownVolatility ComputeUpDownVolatility(const PriceSeries& series, int n);
 
 }  // namespace kes::studies

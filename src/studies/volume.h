@@ -2,7 +2,7 @@
 // and William's on-balance volume.
 #pragma once
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/bar_values.h"
 #include "studies/extremes.h"
 
@@ -12,7 +12,7 @@ namespace kes::studies {
 inline int VolumeAverageLookback() { return 2; }
 
 // The mean volume of bars i - 2 to i, for bars 3 to Count.
-BarValues ComputeVolumeAverage(const chart::PriceSeries& series);
+BarValues ComputeVolumeAverage(const PriceSeries& series);
 
 struct OnBalanceVolume {
   BarValues total;  // bars 1 to Count - 1: the last bar has no following volume
@@ -24,6 +24,6 @@ struct OnBalanceVolume {
 // The running total of each bar's close-minus-open move, weighted by the
 // volume of the following bar and divided by the bar's range (1 for a bar
 // without range).
-OnBalanceVolume ComputeOnBalanceVolume(const chart::PriceSeries& series);
+OnBalanceVolume ComputeOnBalanceVolume(const PriceSeries& series);
 
 }  // namespace kes::studies

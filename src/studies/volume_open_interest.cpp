@@ -13,13 +13,13 @@ namespace {
 // From bar 2 on: the volume bar, the average's segment into the bar (from bar
 // 4 on, so the average's line starts at bar 3) and the open interest's segment.
 // Values above the window are cut at its edge by the drawing limit.
-void DrawColumns(chart::Chart& chart, float scale, const BarValues& average) {
-  platform::Graphics& g = chart.console.graphics();
-  const chart::PriceSeries& s = chart.series;
-  const float base = chart.area.BottomY - 1.0f;
+void DrawColumns(const StudyContext& study, float scale, const BarValues& average) {
+  platform::Graphics& g = study.graphics;
+  const PriceSeries& s = study.series;
+  const float base = study.area.BottomY - 1.0f;
   for (int j = 2; j <= s.Count; ++j) {
-    const float x = BarPosition(chart, j);
-    const float before = BarPosition(chart, j - 1);
+    const float x = BarPosition(study, j);
+    const float before = BarPosition(study, j - 1);
     g.Line(x, base, x, base - s.Volume[j] * scale, 12);
     if (j > average.first) g.Line(before, base - average[j - 1] * scale, x, base - average[j] * scale, 7);
     g.Line(before, base - s.OpenInterest[j - 1] * scale, x, base - s.OpenInterest[j] * scale, 10);
@@ -28,7 +28,7 @@ void DrawColumns(chart::Chart& chart, float scale, const BarValues& average) {
 
 }  // namespace
 
-BarValues ComputeVolumeAverage(const chart::PriceSeries& s) {
+BarValues ComputeVolumeAverage(const PriceSeries& s) {
   BarValues average;
   average.first = VolumeAverageLookback() + 1;
   average.last = s.Count;
@@ -38,14 +38,14 @@ BarValues ComputeVolumeAverage(const chart::PriceSeries& s) {
   return average;
 }
 
-void DrawVolumeOpenInterest(chart::Chart& chart) {
-  const float scale = chart.layout.AreaHeight / (chart.quality.PeakVolume + 100.0f);
-  OpenWindow(chart, Window::Lower, true);
-  chart.console.graphics().SetColour(12);
-  TextLine title = Title(chart);
+void DrawVolumeOpenInterest(const StudyContext& study) {
+  const float scale = study.layout.AreaHeight / (study.quality.PeakVolume + 100.0f);
+  OpenWindow(study, Window::Lower, true);
+  study.graphics.SetColour(12);
+  TextLine title = Title(study);
   title.Text("Volume & Open Interest").Colour(15);
-  if (chart.quality.NoVolumeData == 1) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+  if (study.quality.NoVolumeData == 1) {
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
   title.Colour(12)
@@ -56,10 +56,10 @@ void DrawVolumeOpenInterest(chart::Chart& chart) {
       .Text("  (3 day MA of Vol)")
       .Colour(11)
       .Text(" MA Type= ")
-      .Number(static_cast<float>(chart.MaPeriod))
+      .Number(static_cast<float>(study.MaPeriod))
       .Colour(15);
-  DrawColumns(chart, scale, ComputeVolumeAverage(chart.series));
-  chart.console.graphics().ResetViewport();
+  DrawColumns(study, scale, ComputeVolumeAverage(study.series));
+  study.graphics.ResetViewport();
 }
 
 }  // namespace kes::studies

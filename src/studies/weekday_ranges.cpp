@@ -2,8 +2,9 @@
 // above and the low fell below the close (lower window) or the open (upper
 // window) in each of the past weeks, as cyan bars around the zero line in
 // five groups, with the weekday's average as a red bar at the group's end.
-// The groups are drawn by moving the chart's left edge; ChartLeftX and
-// BarsPerPixel are put back however the study ends.
+// The groups are drawn by moving the left edge of the study's own copy of
+// the chart's scale, so the chart's scale stays as it was however the study
+// ends.
 #include "studies/weekday_ranges.h"
 
 #include <algorithm>
@@ -20,34 +21,14 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kNames{"MON", "TUE", "WED", "THU", "FRI"};
 
-
-// Puts ChartLeftX and BarsPerPixel back when the study returns and when a
-// division by zero leaves it for the error handler.
-class KeptScale {
- public:
-  explicit KeptScale(chart::PriceScale& scale)
-      : scale_(scale), left_(scale.ChartLeftX), bars_per_pixel_(scale.BarsPerPixel) {}
-  ~KeptScale() {
-    scale_.ChartLeftX = left_;
-    scale_.BarsPerPixel = bars_per_pixel_;
-  }
-  KeptScale(const KeptScale&) = delete;
-  KeptScale& operator=(const KeptScale&) = delete;
-
- private:
-  chart::PriceScale& scale_;
-  int16_t left_;
-  float bars_per_pixel_;
-};
-
 // A setting above 103 weeks is held at 103, one below 1 week at 1.
-int WeeksSetting(const chart::Chart& chart) { return std::clamp<int>(chart.settings.OpenCloseRangeMa, 1, kMostWeeks); }
+int WeeksSetting(const StudyContext& study) { return std::clamp<int>(study.settings.OpenCloseRangeMa, 1, kMostWeeks); }
 
-float BaseOf(const chart::PriceSeries& s, WeekdayBasis basis, int j) {
+float BaseOf(const PriceSeries& s, WeekdayBasis basis, int j) {
   return basis == WeekdayBasis::Close ? s.Close[j] : s.Open[j];
 }
 
-void Collect(const chart::PriceSeries& s, const chart::Series& weekday, WeekdayBasis basis, WeekdayRanges& c) {
+void Collect(const PriceSeries& s, const Series& weekday, WeekdayBasis basis, WeekdayRanges& c) {
   for (int d = kMonday; d <= kFriday; ++d) {
     int found = 0;
     for (int j = s.Count; j >= 1 && found < c.weeks; --j) {
@@ -105,8 +86,8 @@ void FindLargest(WeekdayRanges& c) {
   }
 }
 
-void WriteTitle(chart::Chart& chart, WeekdayBasis basis, const WeekdayRanges& c) {
-  Title(chart)
+void WriteTitle(const StudyContext& study, WeekdayBasis basis, const WeekdayRanges& c) {
+  Title(study)
       .Colour(12)
       .Text(basis == WeekdayBasis::Close ? "Plots Weekdays Range Relative to Closing Price - stats based on past"
                                   : "Plots Weekdays Range Relative to Opening Price - stats based on past")
@@ -116,9 +97,9 @@ void WriteTitle(chart::Chart& chart, WeekdayBasis basis, const WeekdayRanges& c)
 }
 
 // The range above the base upward from the zero line, the range below it downward.
-void DrawRangeBar(chart::Chart& chart, float x, const WeekdayRange& range, int w, float scale, uint8_t colour) {
-  platform::Graphics& g = chart.console.graphics();
-  const float mid = chart.area.MidY;
+void DrawRangeBar(const StudyContext& study, float x, const WeekdayRange& range, int w, float scale, uint8_t colour) {
+  platform::Graphics& g = study.graphics;
+  const float mid = study.area.MidY;
   g.Line(x, mid, x, mid - range.above[w] * scale, colour);
   g.Line(x, mid, x, mid + range.below[w] * scale, colour);
 }
@@ -141,42 +122,42 @@ std::array<Group, kFriday + 1> PlaceGroups(float group_width) {
   return groups;
 }
 
-void DrawGroups(chart::Chart& chart, const WeekdayRanges& c, float scale) {
+void DrawGroups(StudyContext& study, const WeekdayRanges& c, float scale) {
   const auto groups = PlaceGroups(c.group_width);
   const float px = static_cast<float>(c.px);
   for (int d = kMonday; d <= kFriday; ++d) {
-    TextLine(chart, chart.area.TopRow + 3, groups[d].column).Text(kNames[d - 1]);
-    chart.scale.ChartLeftX = groups[d].left;
+    TextLine(study, study.area.TopRow + 3, groups[d].column).Text(kNames[d - 1]);
+    study.scale.ChartLeftX = groups[d].left;
     for (int w = c.first_week; w <= c.weeks; ++w) {
-      const float x = static_cast<float>(w - c.first_week + 1) * px + chart.scale.ChartLeftX;
-      DrawRangeBar(chart, x, c.day[d], w, scale, 3);
+      const float x = static_cast<float>(w - c.first_week + 1) * px + study.scale.ChartLeftX;
+      DrawRangeBar(study, x, c.day[d], w, scale, 3);
     }
   }
   for (int d = kMonday; d <= kFriday; ++d) {
-    chart.scale.ChartLeftX = groups[d].left;
-    const float x = static_cast<float>(c.weeks - c.first_week + 2) * px + chart.scale.ChartLeftX;
-    DrawRangeBar(chart, x, c.day[d], 0, scale, 12);
+    study.scale.ChartLeftX = groups[d].left;
+    const float x = static_cast<float>(c.weeks - c.first_week + 2) * px + study.scale.ChartLeftX;
+    DrawRangeBar(study, x, c.day[d], 0, scale, 12);
   }
 }
 
 // Half the window's height over the largest range of any week slot. The
 // close study clears its window first; the open study computes before it
 // opens the upper window, so a division by zero leaves that window as it was.
-void DrawWeekdayRanges(chart::Chart& chart, WeekdayBasis basis) {
-  const KeptScale kept(chart.scale);
-  if (basis == WeekdayBasis::Close) OpenWindow(chart, Window::Lower, true);
-  const WeekdayRanges c = ComputeWeekdayRanges(chart.series, basis, WeeksSetting(chart));
-  chart.scale.BarsPerPixel = 1.0f / static_cast<float>(c.px);
-  const float scale = Divide(static_cast<float>(chart.layout.AreaHalfHeight), c.largest);
-  if (basis == WeekdayBasis::Open) OpenWindow(chart, Window::Upper, true);
-  WriteTitle(chart, basis, c);
-  ReferenceLine(chart, chart.area.MidY);
-  DrawGroups(chart, c, scale);
+void DrawWeekdayRanges(const StudyContext& given, WeekdayBasis basis) {
+  StudyContext study = given;
+  if (basis == WeekdayBasis::Close) OpenWindow(study, Window::Lower, true);
+  const WeekdayRanges c = ComputeWeekdayRanges(study.series, basis, WeeksSetting(study));
+  study.scale.BarsPerPixel = 1.0f / static_cast<float>(c.px);
+  const float scale = Divide(static_cast<float>(study.layout.AreaHalfHeight), c.largest);
+  if (basis == WeekdayBasis::Open) OpenWindow(study, Window::Upper, true);
+  WriteTitle(study, basis, c);
+  ReferenceLine(study, study.area.MidY);
+  DrawGroups(study, c, scale);
 }
 
 }  // namespace
 
-WeekdayRanges ComputeWeekdayRanges(const chart::PriceSeries& series, WeekdayBasis basis, int weeks) {
+WeekdayRanges ComputeWeekdayRanges(const PriceSeries& series, WeekdayBasis basis, int weeks) {
   WeekdayRanges c;
   c.weeks = weeks;
   Collect(series, FillWeekdays(series), basis, c);
@@ -186,8 +167,8 @@ WeekdayRanges ComputeWeekdayRanges(const chart::PriceSeries& series, WeekdayBasi
   return c;
 }
 
-void DrawWeekdayCloseRanges(chart::Chart& chart) { DrawWeekdayRanges(chart, WeekdayBasis::Close); }
+void DrawWeekdayCloseRanges(const StudyContext& study) { DrawWeekdayRanges(study, WeekdayBasis::Close); }
 
-void DrawWeekdayOpenRanges(chart::Chart& chart) { DrawWeekdayRanges(chart, WeekdayBasis::Open); }
+void DrawWeekdayOpenRanges(const StudyContext& study) { DrawWeekdayRanges(study, WeekdayBasis::Open); }
 
 }  // namespace kes::studies

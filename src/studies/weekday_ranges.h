@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 #include "studies/weekdays.h"
 
 namespace kes::studies {
@@ -37,6 +37,6 @@ struct WeekdayRanges {
 // not even 1 pixel a week fits, the oldest 10 weeks go. Weeks of 0.0001 or
 // less do not count in an average's divisor, so a weekday without one larger
 // value raises the division by zero.
-WeekdayRanges ComputeWeekdayRanges(const chart::PriceSeries& series, WeekdayBasis basis, int weeks);
+WeekdayRanges ComputeWeekdayRanges(const PriceSeries& series, WeekdayBasis basis, int weeks);
 
 }  // namespace kes::studies

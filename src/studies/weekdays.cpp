@@ -102,8 +102,8 @@ int32_t WeeksBetween(float earlier, float later) {
 // 0 to 69; a longer step (another month or year) or a date later than the
 // next bar's gets the weekday computed afresh. The step over the new century
 // counts as a new year's step.
-chart::Series FillWeekdays(const chart::PriceSeries& series) {
-  chart::Series weekday{};
+Series FillWeekdays(const PriceSeries& series) {
+  Series weekday{};
   const int count = series.Count;
   if (count < 1) return weekday;
   weekday[count] = static_cast<float>(WeekdayOf(series.Date[count]));

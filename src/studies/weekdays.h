@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "chart/price_series.h"
+#include "shared/price_series.h"
 
 namespace kes::studies {
 
@@ -39,10 +39,10 @@ int32_t WeeksBetween(float earlier, float later);
 
 // BarWeekday: the weekday of bars 1 to Count. Within a month it is counted
 // back from the next bar; a bar in another month is computed afresh.
-chart::Series FillWeekdays(const chart::PriceSeries& series);
+Series FillWeekdays(const PriceSeries& series);
 
 // Replaces the daily bars by weekly bars (slots 1 onward) and sets Count to
 // their number; the slots the daily bars leave are cleared.
-void WeeklyBars(chart::PriceSeries& series);
+void WeeklyBars(PriceSeries& series);
 
 }  // namespace kes::studies

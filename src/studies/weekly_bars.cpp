@@ -1,8 +1,6 @@
 // Weekly bars: the daily bars of each week joined into one bar with the
 // week's first open and date, its high and low, its last close and open
-// interest and the sum of its volumes; and the weekly chart key.
-#include "platform/graphics.h"
-#include "studies/every_chart_keys.h"
+// interest and the sum of its volumes.
 #include "studies/weekdays.h"
 
 namespace kes::studies {
@@ -23,7 +21,7 @@ struct Week {
 };
 
 // Until a bar with an open joins, each bar gives the week its open and date.
-void Join(Week& week, const chart::PriceSeries& s, int i) {
+void Join(Week& week, const PriceSeries& s, int i) {
   if (week.open == 0.0f) {
     week.open = s.Open[i];
     week.date = s.Date[i];
@@ -35,7 +33,7 @@ void Join(Week& week, const chart::PriceSeries& s, int i) {
   week.close = s.Close[i];
 }
 
-void Store(chart::PriceSeries& s, int slot, const Week& week) {
+void Store(PriceSeries& s, int slot, const Week& week) {
   s.Date[slot] = week.date;
   s.Open[slot] = week.open;
   s.High[slot] = week.high;
@@ -45,9 +43,9 @@ void Store(chart::PriceSeries& s, int slot, const Week& week) {
   s.OpenInterest[slot] = week.open_interest;
 }
 
-void ClearSlots(chart::PriceSeries& s, int first, int last) {
+void ClearSlots(PriceSeries& s, int first, int last) {
   for (int slot = first; slot <= last; ++slot) {
-    for (int c = 1; c < chart::kColumns; ++c) s.column(c)[slot] = 0.0f;
+    for (int c = 1; c < kColumns; ++c) s.column(c)[slot] = 0.0f;
   }
 }
 
@@ -57,7 +55,7 @@ void ClearSlots(chart::PriceSeries& s, int first, int last) {
 // misses the step from a week that ended early (Tuesday, then the next
 // Monday), and between weekly bars, each dated by its week's first day, it
 // hardly ever drops. Saturday to Monday and Friday to Sunday stay in one week.
-bool BeginsWeek(const chart::Series& weekday, float previous_date, float date, int i) {
+bool BeginsWeek(const Series& weekday, float previous_date, float date, int i) {
   const bool weekday_drops = weekday[i - 1] - weekday[i] >= 3.0f && DateGap(previous_date, date) > 2.0f;
   const bool later_week = WeeksBetween(previous_date, date) > 0 && DaysBetween(previous_date, date) > 2;
   return weekday_drops || later_week;
@@ -67,8 +65,8 @@ bool BeginsWeek(const chart::Series& weekday, float previous_date, float date, i
 
 // The weekly bars go to slots 1, 2, ..., which never overtake the daily bar
 // being read.
-void WeeklyBars(chart::PriceSeries& series) {
-  const chart::Series weekday = FillWeekdays(series);
+void WeeklyBars(PriceSeries& series) {
+  const Series weekday = FillWeekdays(series);
   const int days = series.Count;
   int weeks = 0;
   Week week;
@@ -85,17 +83,6 @@ void WeeklyBars(chart::PriceSeries& series) {
   if (week.date != 0.0f || week.high != 0.0f) Store(series, ++weeks, week);
   ClearSlots(series, weeks + 1, days);
   series.Count = static_cast<int16_t>(weeks);
-}
-
-// The box widths of an equivolume chart belong to the daily bars: the
-// preparation measures the weekly bars' volumes and boxes afresh.
-std::optional<chart::Step> WeeklyChartKey(chart::Chart& chart, platform::Key) {
-  platform::Graphics& g = chart.console.graphics();
-  g.ResetViewport();
-  g.ClearScreen();
-  WeeklyBars(chart.series);
-  chart.equivolume.ready = 0;
-  return chart::Step::Prepare;
 }
 
 }  // namespace kes::studies

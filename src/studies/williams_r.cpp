@@ -25,21 +25,21 @@ float PercentR(float close, const Extremes& window) {
 
 constexpr RangePositionRules kWilliamsR{{.highest = 0.0f, .lowest = 8300000.0f}, WidenFlatBar, PercentR};
 
-void WriteLabels(chart::Chart& chart) {
-  const int row = chart.area.TopRow;
-  const int column = chart.scale.LabelColumn;
-  TextLine(chart, row + 2, column).Text(" -20 ");
-  TextLine(chart, row + 3, column).Text("Will%R");
-  TextLine(chart, row + 4, column).Text(" -80 ");
+void WriteLabels(const StudyContext& study) {
+  const int row = study.area.TopRow;
+  const int column = study.scale.LabelColumn;
+  TextLine(study, row + 2, column).Text(" -20 ");
+  TextLine(study, row + 3, column).Text("Will%R");
+  TextLine(study, row + 4, column).Text(" -80 ");
 }
 
 // The closes at which the last window's %R would be -80 and -20.
-void WriteTitle(chart::Chart& chart, int n, const Extremes& window, float last_r) {
+void WriteTitle(const StudyContext& study, int n, const Extremes& window, float last_r) {
   const float level80 = RoundTo(window.highest * 0.2f + window.lowest * 0.8f, 2);
   const float level20 = RoundTo(window.highest * 0.8f + window.lowest * 0.2f, 2);
-  platform::Graphics& g = chart.console.graphics();
+  platform::Graphics& g = study.graphics;
   g.SetColour(14);
-  Title(chart)
+  Title(study)
       .Text("William's %R -")
       .Number(static_cast<float>(n))
       .Text("MA")
@@ -59,15 +59,15 @@ void WriteTitle(chart::Chart& chart, int n, const Extremes& window, float last_r
 
 // K in red, D dashed in cyan; the first D segment comes down from 0 (the
 // window's top) at bar n + 1.
-void DrawCurves(chart::Chart& chart, const RangePosition& r) {
-  platform::Graphics& g = chart.console.graphics();
-  const float unit = chart.layout.AreaHeight / 100.0f;
-  const auto y = [&](float v) { return chart.area.BottomY - (v + 100.0f) * unit; };
+void DrawCurves(const StudyContext& study, const RangePosition& r) {
+  platform::Graphics& g = study.graphics;
+  const float unit = study.layout.AreaHeight / 100.0f;
+  const auto y = [&](float v) { return study.area.BottomY - (v + 100.0f) * unit; };
   const BarValues& k = r.position;
   const BarValues& d = r.average;
-  for (int i = k.first; i <= chart.series.Count - 1; ++i) {
-    const float x1 = BarPosition(chart, static_cast<float>(i));
-    const float x2 = BarPosition(chart, static_cast<float>(i + 1));
+  for (int i = k.first; i <= study.series.Count - 1; ++i) {
+    const float x1 = BarPosition(study, static_cast<float>(i));
+    const float x2 = BarPosition(study, static_cast<float>(i + 1));
     g.Line(x1, y(k[i]), x2, y(k[i + 1]), 12);
     if (i >= k.first + 1) g.Line(x1, y(d[i]), x2, y(d[i + 1]), 3, 0xCCCC);
   }
@@ -75,25 +75,25 @@ void DrawCurves(chart::Chart& chart, const RangePosition& r) {
 
 }  // namespace
 
-RangePosition ComputeWilliamsR(const chart::PriceSeries& series, int n) {
+RangePosition ComputeWilliamsR(const PriceSeries& series, int n) {
   return ComputeRangePosition(series, n, kWilliamsR);
 }
 
-void DrawWilliamsR(chart::Chart& chart) {
-  OpenWindow(chart, Window::Lower, true);
-  const float unit = chart.layout.AreaHeight / 100.0f;
-  ReferenceLine(chart, chart.area.BottomY - unit * 20.0f);
-  ReferenceLine(chart, chart.area.BottomY - unit * 80.0f);
-  WriteLabels(chart);
-  const int n = RangePositionPeriod(chart.settings.StochasticPeriod, chart.MaPeriod, chart.series.Count);
+void DrawWilliamsR(const StudyContext& study) {
+  OpenWindow(study, Window::Lower, true);
+  const float unit = study.layout.AreaHeight / 100.0f;
+  ReferenceLine(study, study.area.BottomY - unit * 20.0f);
+  ReferenceLine(study, study.area.BottomY - unit * 80.0f);
+  WriteLabels(study);
+  const int n = RangePositionPeriod(study.settings.StochasticPeriod, study.MaPeriod, study.series.Count);
   if (n < 1) {
-    TextLine(chart, chart.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
+    TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  const RangePosition r = ComputeWilliamsR(chart.series, n);
-  KeepWidenedBars(r, chart.series);
-  WriteTitle(chart, n, r.last_window, r.position[chart.series.Count]);
-  DrawCurves(chart, r);
+  const RangePosition r = ComputeWilliamsR(study.series, n);
+  KeepWidenedBars(r, study.series);
+  WriteTitle(study, n, r.last_window, r.position[study.series.Count]);
+  DrawCurves(study, r);
 }
 
 }  // namespace kes::studies

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/cursors.h"
+#include "studies/study_table.h"
 #include "cursor_chart.h"
 
 namespace kes::chart {
@@ -91,9 +92,9 @@ struct StudyCase {
 // the next move erases the line only where it still stands.
 TEST(BarCursor, MoveLeavesTheLineAloneInWindowsAStudyHasDrawnInto) {
   const StudyCase cases[] = {
-      {"^S", window_mark::kLower},
-      {"^C", window_mark::kUpper},
-      {"^S^C", window_mark::kBoth},
+      {"^S", studies::window_mark::kLower},
+      {"^C", studies::window_mark::kUpper},
+      {"^S^C", studies::window_mark::kBoth},
   };
   const std::vector<int> price_rows = Span(1, 202);
   const std::vector<int> upper_rows = Span(236, 284);
@@ -118,8 +119,8 @@ TEST(BarCursor, MoveLeavesTheLineAloneInWindowsAStudyHasDrawnInto) {
     };
     std::vector<uint8_t> old_column = column_before(old_x);
     xor_green(old_column, price_rows);
-    if (!(c.marks & window_mark::kUpper)) xor_green(old_column, upper_rows);
-    if (!(c.marks & window_mark::kLower)) xor_green(old_column, lower_rows);
+    if (!(c.marks & studies::window_mark::kUpper)) xor_green(old_column, upper_rows);
+    if (!(c.marks & studies::window_mark::kLower)) xor_green(old_column, lower_rows);
     f.Press("{Left}");
     const int new_x = CursorColumn(f);
     std::vector<uint8_t> new_column = column_before(new_x);

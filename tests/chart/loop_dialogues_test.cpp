@@ -170,7 +170,7 @@ TEST(DataPointLimit, ABarFromTheFirstTenOnBecomesTheFirstBar) {
   f.chart.scale.ChartRightX = 400;
   f.chart.equivolume.ready = 1;
   EXPECT_EQ(Answer(f, "90{Enter}", chart::LimitDataPoints), Step::Prepare);
-  const chart::PriceSeries& s = f.chart.series;
+  const PriceSeries& s = f.chart.series;
   ASSERT_EQ(s.Count, 11);
   for (int i = 1; i <= 11; ++i) {
     const float old = static_cast<float>(i + 89);

@@ -46,11 +46,11 @@ struct QuoteFixture : ChartFixture {
   int Redraws() const { return run.backend.lock_clears(); }
 };
 
-bool SameSeries(const chart::PriceSeries& a, const chart::PriceSeries& b) {
+bool SameSeries(const PriceSeries& a, const PriceSeries& b) {
   if (a.Count != b.Count) return false;
-  for (int c = 1; c < chart::kColumns; ++c) {
-    for (int i = 0; i < chart::kSlots; ++i) {
-      if (a[static_cast<chart::Column>(c)][i] != b[static_cast<chart::Column>(c)][i]) return false;
+  for (int c = 1; c < kColumns; ++c) {
+    for (int i = 0; i < kSlots; ++i) {
+      if (a[static_cast<Column>(c)][i] != b[static_cast<Column>(c)][i]) return false;
     }
   }
   return true;
@@ -60,7 +60,7 @@ struct Prices {
   float close, high, low, open;
 };
 
-void ExpectLastBar(const chart::PriceSeries& s, float date, Prices p, float volume, float interest) {
+void ExpectLastBar(const PriceSeries& s, float date, Prices p, float volume, float interest) {
   const int n = s.Count;
   EXPECT_EQ(s.Date[n], date);
   EXPECT_EQ(s.Close[n], p.close);
@@ -78,7 +78,7 @@ std::string TextAt(const platform::Screen& screen, int row, int col, std::size_t
 TEST(QuoteEntry, EscAtOnceRestoresTheChartExactlyWithoutARedraw) {
   QuoteFixture f;
   const ScreenSnapshot before = Snapshot(f.run.screen());
-  const chart::PriceSeries series = f.chart.series;
+  const PriceSeries series = f.chart.series;
   const int redraws = f.Redraws();
   f.Press("^A{Esc}");
   EXPECT_TRUE(Snapshot(f.run.screen()) == before);
@@ -140,7 +140,7 @@ TEST(QuoteEntry, UpAndDownMoveTheSelectionAroundTheFourLines) {
 
 TEST(QuoteEntry, UpAndEscRepeatTheLastBarSoNoBarIsAddedButTheChartIsRedrawn) {
   QuoteFixture f;
-  const chart::PriceSeries series = f.chart.series;
+  const PriceSeries series = f.chart.series;
   const int redraws = f.Redraws();
   f.Press("^A{Up}{Esc}");
   EXPECT_TRUE(SameSeries(f.chart.series, series));
@@ -230,7 +230,7 @@ TEST(QuoteEntry, ACloseAboveTheHighIsATypographicalErrorAndEscThenCancels) {
   EXPECT_EQ(shown.run.Row(13), std::string(31, ' ') + "Current Price:  105");  // the typed value stays
 
   QuoteFixture f;
-  const chart::PriceSeries series = f.chart.series;
+  const PriceSeries series = f.chart.series;
   const ScreenSnapshot before = Snapshot(f.run.screen());
   f.Press("^A{Enter}105{Enter}{Esc}{Esc}");
   EXPECT_TRUE(SameSeries(f.chart.series, series));
@@ -272,7 +272,7 @@ TEST(QuoteEntry, AZeroPriceAskedAboutWithAGivesTheQuoteUp) {
   EXPECT_EQ(shown.run.screen().cell(22, 34).fg, 12);
 
   QuoteFixture f;
-  const chart::PriceSeries series = f.chart.series;
+  const PriceSeries series = f.chart.series;
   const int redraws = f.Redraws();
   f.Press("^A{Enter}0{Enter}{Esc}xa");  // other keys are ignored; a lower-case a answers
   EXPECT_TRUE(SameSeries(f.chart.series, series));
@@ -376,26 +376,26 @@ TEST(ThirtySecondsNotation, FiguresPastTwoAndAbove31CountAsTyped) {
 
 TEST(QuoteEntry, AFullSeriesRefusesANewBarWithTheBell) {
   ChartFixture f;
-  f.SetZigZag(chart::kMaxBars);
+  f.SetZigZag(kMaxBars);
   f.Prepare();
   const ScreenSnapshot before = Snapshot(f.run.screen());
   f.Press("^A");
   EXPECT_EQ(f.run.backend.bells(), 1);
-  EXPECT_EQ(f.chart.series.Count, chart::kMaxBars);
+  EXPECT_EQ(f.chart.series.Count, kMaxBars);
   EXPECT_TRUE(Snapshot(f.run.screen()) == before);
 }
 
 TEST(QuoteEntry, AnAddedFourHundredthBarCanStillBeEdited) {
   ChartFixture f;
-  f.SetZigZag(chart::kMaxBars - 1);
+  f.SetZigZag(kMaxBars - 1);
   f.Prepare();
-  const float high = f.chart.series.High[chart::kMaxBars - 1];
+  const float high = f.chart.series.High[kMaxBars - 1];
   f.Press("^A{Enter}" + std::to_string(high) + "{Enter}{Esc}");
-  ASSERT_EQ(f.chart.series.Count, chart::kMaxBars);
+  ASSERT_EQ(f.chart.series.Count, kMaxBars);
   f.Press("^A{Enter}" + std::to_string(high - 0.5f) + "{Enter}{Esc}");
   EXPECT_EQ(f.run.backend.bells(), 0);
-  EXPECT_EQ(f.chart.series.Count, chart::kMaxBars);
-  EXPECT_FLOAT_EQ(f.chart.series.Close[chart::kMaxBars], high - 0.5f);
+  EXPECT_EQ(f.chart.series.Count, kMaxBars);
+  EXPECT_FLOAT_EQ(f.chart.series.Close[kMaxBars], high - 0.5f);
 }
 
 // In a drawn equivolume chart the boxes keep their widths; the added bar's

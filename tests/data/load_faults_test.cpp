@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "binary_fixtures.h"
 #include "data/csi_reader.h"
 #include "data/load_result.h"
 #include "data/metastock_reader.h"
@@ -138,16 +139,6 @@ TEST(SecondTextFileFaults, SayWhatKindWhichFileAndWhy) {
       files, TextPriceRequest{"GM.DC", "/nonexistent-kestrella-folder-GM.DC", TextSettings("DC", "I", "DCHLOVI")});
   ASSERT_TRUE(missing.fault);
   EXPECT_EQ(missing.fault->kind, LoadFaultKind::Unreadable);
-}
-
-// Files held in memory by name; any other name is missing.
-FileSource MemoryFiles(const test::FileSet& set) {
-  return [set](std::string_view name) {
-    const std::size_t slash = name.rfind('\\');
-    const auto found = set.find(std::string(slash == std::string_view::npos ? name : name.substr(slash + 1)));
-    if (found == set.end()) Raise(ErrorCode::FileNotFound, std::string(name));
-    return found->second;
-  };
 }
 
 test::FileSet OneSecurity(int records) {

@@ -1,186 +1,56 @@
-// The MetaStock reader over small directories built by the fixture writers.
+// The MetaStock reader as results, over directories held in memory: the
+// entry an entry number selects, the repair of missing opens, the columns the
+// field file names and the letters of a field file.
 #include "data/metastock_reader.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "binary_load.h"
+#include "binary_fixtures.h"
 #include "fixture_writers.h"
-#include "platform/control.h"
-#include "shared/errors.h"
-#include "text_price_load.h"
 
 namespace kes::data {
 namespace {
 
-using test::FileSet;
-using test::MetaStockSecurity;
-using Rows = std::vector<std::vector<float>>;
-
-// Data records 2..last in the field order DATE OPEN HIGH LOW CLOSE VOL:
-// record j has date j, so a slot shows which record it came from.
-Rows NumberedRecords(int last) {
-  Rows rows;
-  for (int j = 2; j <= last; ++j) {
-    const auto f = static_cast<float>(j);
-    rows.push_back({f, f, f + 1, f - 1, f + 0.5f, 10 * f});
-  }
-  return rows;
-}
-
-Bar NumberedBar(int j) {
-  const auto f = static_cast<float>(j);
-  return Bar{f, f + 0.5f, f + 1, f - 1, f, 10 * f, 1};  // no interest field: 1
-}
-
-MetaStockSecurity Security(uint8_t file_number, std::string symbol, Rows records) {
-  MetaStockSecurity security;
-  security.entry.file_number = file_number;
-  security.entry.symbol = std::move(symbol);
-  security.entry.issue_name = "ISSUE " + std::to_string(file_number);
-  security.entry.first_date = 900102;
-  security.entry.last_date = 921030;
-  security.records = std::move(records);
-  return security;
-}
-
-// Three securities: IBM (file 7), GM (file 3) and F0 (file 12, the last entry).
-FileSet ThreeSecurities() {
-  return test::MetaStockDirectory({Security(7, "IBM", NumberedRecords(10)), Security(3, "GM", NumberedRecords(20)),
-                                   Security(12, "F0", NumberedRecords(30))});
-}
-
-struct MetaStockLoad : BinaryLoad {
-  MetaStockLoad() {
-    settings.DataExtension = "DOP";
-    settings.DataPath = "DATA";
-  }
-  void Read(std::string file_name, std::string_view keys = "") {
-    BinaryLoad::Read(std::move(file_name), keys);
-  }
-};
-
-TEST(MetaStockReader, FileNumberNameReadsItsEntryDirectlyWithoutTheLookupDisplay) {
-  MetaStockLoad load;
-  load.Write("DATA\\", ThreeSecurities());
-  load.Read("F1.DOP");  // no key typed: a lookup display would wait for one
-  EXPECT_EQ(load.LoadFailed, 0);
-  EXPECT_EQ(load.Waits(), 0u);
-  EXPECT_EQ(load.Row(1), "");
-  EXPECT_EQ(load.IssueName, test::Padded("ISSUE 7", 16));
-  EXPECT_EQ(load.series.Count, 9);
-  EXPECT_EQ(BarAt(load.series, 1), NumberedBar(2));
-  EXPECT_EQ(BarAt(load.series, 9), NumberedBar(10));
-}
-
 TEST(MetaStockReader, EntryNumberOfTheNameSelectsTheIndexRecord) {
-  MetaStockLoad load;
-  load.Write("DATA\\", ThreeSecurities());
-  load.Read("F2.DOP");
-  EXPECT_EQ(load.IssueName, test::Padded("ISSUE 3", 16));
-  EXPECT_EQ(load.series.Count, 19);
-}
-
-struct LookupCase {
-  const char* name;
-  const char* file_number;  // as the display shows it
-  int count;
-};
-
-TEST(MetaStockReader, OtherNamesAreLookedUpBySymbolShowingTheEntryAndWaiting) {
-  const LookupCase cases[] = {
-      {"IBM.DOP", " 7", 9},
-      {"GM.DOP", " 3", 19},
-      {"F0.DOP", " 12", 29},  // the last entry of the index
-  };
-  for (const LookupCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    MetaStockLoad load;
-    load.Write("DATA\\", ThreeSecurities());
-    load.Read(c.name, "{Enter}");
-    EXPECT_EQ(load.LoadFailed, 0);
-    ASSERT_EQ(load.Waits(), 1u);
-    EXPECT_EQ(load.RowAtWait(0, 1), test::Padded("file #", 14) + c.file_number);
-    EXPECT_EQ(load.RowAtWait(0, 2), test::Padded("# of fields", 14) + " 6");
-    EXPECT_EQ(load.RowAtWait(0, 3), test::Padded("begin: ", 14) + " 900102");
-    EXPECT_EQ(load.RowAtWait(0, 4), test::Padded("end: ", 14) + " 921030");
-    EXPECT_EQ(load.series.Count, c.count);
-  }
-}
-
-TEST(MetaStockReader, LookupMatchesTheFirstEightCharactersOfTheSymbolExactly) {
-  FileSet files = test::MetaStockDirectory({Security(1, "LONGSYMBOLNAME", NumberedRecords(6))});
-  for (const auto& [name, found] : {std::pair{"LONGSYMB.DOP", true}, {"LONGSYMBOL.DOP", false}, {"longsymb.DOP", false},
-                                    {"LONG.DOP", false}, {"LONGSYMB", false}}) {
-    SCOPED_TRACE(name);
-    MetaStockLoad load;
-    load.Write("DATA\\", files);
-    load.Read(name, "{Enter}");
-    EXPECT_EQ(load.LoadFailed, found ? 0 : 1);
-    EXPECT_EQ(load.RowAtWait(0, found ? 1 : 10).substr(0, 6), found ? "file #" : "The Ti");
-  }
-}
-
-struct WindowCase {
-  int last;  // L, the last record number
-  int count;
-  int first_record;
-};
-
-TEST(MetaStockReader, KeepsTheLast399RecordsOfTheDataFile) {
-  const WindowCase cases[] = {
-      {5, 4, 2},
-      {399, 398, 2},  // record 1 is the header, not a bar
-      {400, 399, 2},
-      {401, 399, 3},
-      {1000, 399, 602},
-  };
-  for (const WindowCase& c : cases) {
-    SCOPED_TRACE("L = " + std::to_string(c.last));
-    MetaStockLoad load;
-    load.Write("DATA\\", test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(c.last))}));
-    load.Read("F1.DOP");
-    EXPECT_EQ(load.series.Count, c.count);
-    EXPECT_EQ(BarAt(load.series, 1), NumberedBar(c.first_record));
-    EXPECT_EQ(BarAt(load.series, c.count), NumberedBar(c.last));
-    EXPECT_EQ(load.Row(BinaryLoad::kChartBottomRow + 1).substr(31),
-              " " + std::to_string(c.count) + std::string(16 - std::to_string(c.count).size(), ' ') + " " +
-                  std::to_string(c.last));
-  }
+  const MetaStockLoad read = ReadMetaStock("F2.DOP", "DATA", MemoryFiles(ThreeSecurities()));
+  ASSERT_FALSE(read.load.fault);
+  EXPECT_EQ(read.IssueName, test::Padded("ISSUE 3", 16));
+  EXPECT_EQ(read.load.series.Count, 19);
 }
 
 TEST(MetaStockReader, MissingOpenIsThePreviousCloseEvenOutsideTheBarsRange) {
-  MetaStockLoad load;
-  //                         date  open  high  low    close  vol
-  load.Write("DATA\\", test::MetaStockDirectory({Security(1, "IBM", {{1, 0, 12.5f, 12, 12.25f, 100},
-                                                                     {2, 0, 13, 12.4f, 12.5f, 100},
-                                                                     {3, 11, 13, 10, 12, 100},
-                                                                     {4, 0, 12, 11, 11.5f, 0}})}));
-  load.Read("F1.DOP");
-  ASSERT_EQ(load.series.Count, 4);
-  EXPECT_EQ(load.series.Open[1], 12.25f);  // the first bar's own close
-  EXPECT_EQ(load.series.Open[2], 12.25f);  // below the low of 12.4: not limited
-  EXPECT_EQ(load.series.Open[3], 11.0f);
-  EXPECT_EQ(load.series.Open[4], 12.0f);
-  EXPECT_EQ(load.series.Volume[4], 1.0f);
-  EXPECT_EQ(load.series.OpenInterest[4], 1.0f);
+  //                                           date  open  high  low    close  vol
+  const test::FileSet files = test::MetaStockDirectory({Security(1, "IBM", {{1, 0, 12.5f, 12, 12.25f, 100},
+                                                                             {2, 0, 13, 12.4f, 12.5f, 100},
+                                                                             {3, 11, 13, 10, 12, 100},
+                                                                             {4, 0, 12, 11, 11.5f, 0}})});
+  const MetaStockLoad read = ReadMetaStock("F1.DOP", "DATA", MemoryFiles(files));
+  ASSERT_FALSE(read.load.fault);
+  const PriceSeries& series = read.load.series;
+  ASSERT_EQ(series.Count, 4);
+  EXPECT_EQ(series.Open[1], 12.25f);  // the first bar's own close
+  EXPECT_EQ(series.Open[2], 12.25f);  // below the low of 12.4: not limited
+  EXPECT_EQ(series.Open[3], 11.0f);
+  EXPECT_EQ(series.Open[4], 12.0f);
+  EXPECT_EQ(series.Volume[4], 1.0f);
+  EXPECT_EQ(series.OpenInterest[4], 1.0f);
 }
 
 TEST(MetaStockReader, FieldFileNamesTheColumnOfEachField) {
-  MetaStockSecurity security = Security(1, "IBM", {});
+  test::MetaStockSecurity security = Security(1, "IBM", {});
   // Volume before the prices and a field of no known name last: it is skipped
   // and leaves the volume that was read.
   security.fields = {"DATE", "ALL VOL", "CLOSE", "HIGH", "LOW", "ITEM OI", "RATIO"};
   for (int j = 2; j <= 6; ++j) security.records.push_back({float(j), 500, 20, 21, 19, 7, 99});
-  MetaStockLoad load;
-  load.Write("DATA\\", test::MetaStockDirectory({security}));
-  load.Read("F1.DOP");
-  ASSERT_EQ(load.series.Count, 5);
-  EXPECT_EQ(BarAt(load.series, 5), (Bar{6, 20, 21, 19, 20, 500, 7}));
-  EXPECT_EQ(load.series.Scratch[5], 0.0f);
+  const MetaStockLoad read = ReadMetaStock("F1.DOP", "DATA", MemoryFiles(test::MetaStockDirectory({security})));
+  ASSERT_FALSE(read.load.fault);
+  const PriceSeries& series = read.load.series;
+  ASSERT_EQ(series.Count, 5);
+  EXPECT_EQ(BarAt(series, 5), (Bar{6, 20, 21, 19, 20, 500, 7}));
+  EXPECT_EQ(series.Scratch[5], 0.0f);
 }
 
 TEST(DataLayout, OneLetterPerFieldLine) {
@@ -193,167 +63,6 @@ TEST(DataLayout, OneLetterPerFieldLine) {
       {"no field\r\n", ""},
   };
   for (const auto& [file, letters] : cases) EXPECT_EQ(DataLayout(file), letters) << file;
-}
-
-struct ZeroDataCase {
-  std::vector<float> closes;  // of five bars, every open missing
-  bool refused;
-};
-
-TEST(MetaStockReader, RefusesAFileWhoseMissingOpensMostlyFindAZeroClose) {
-  const ZeroDataCase cases[] = {
-      {{0, 0, 5, 5, 5}, false},  // bars 1, 2, 3 filled from a zero close: 60%, not more
-      {{0, 0, 0, 5, 5}, true},   // 80%
-      {{0, 0, 0, 0, 0}, true},
-      {{5, 5, 5, 5, 5}, false},
-  };
-  for (const ZeroDataCase& c : cases) {
-    Rows rows;
-    for (int n = 0; n < 5; ++n) rows.push_back({float(n + 2), 0, 6, 0, c.closes[n], 100});
-    MetaStockLoad load;
-    load.Write("DATA\\", test::MetaStockDirectory({Security(1, "IBM", rows)}));
-    load.Read("F1.DOP", c.refused ? "{Enter}" : "");
-    EXPECT_EQ(load.LoadFailed, c.refused ? 1 : 0) << ::testing::PrintToString(c.closes);
-    EXPECT_EQ(load.Waits(), c.refused ? 1u : 0u);
-    if (c.refused) {
-      EXPECT_EQ(load.RowAtWait(0, 15), std::string(14, ' ') + "PROBLEM - This file contains lots of zero data ( > 60% )");
-      EXPECT_EQ(load.RowAtWait(0, 16), std::string(14, ' ') + "Please PRESS <enter> to try a new symbol");
-    }
-    EXPECT_EQ(load.series.Count, 5);  // the bars stay loaded either way
-  }
-}
-
-struct QuietFailureCase {
-  const char* name;
-  FileSet files;
-  bool message;  // the symbol-not-found message, with its key
-};
-
-TEST(MetaStockReader, FailsTheLoadForNamesTheIndexCannotServe) {
-  FileSet short_data = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(4))});
-  FileSet without_data = ThreeSecurities();
-  without_data.erase("F7.DAT");
-  without_data.erase("F7.DOP");
-  const QuietFailureCase cases[] = {
-      {"M4.DOP", ThreeSecurities(), false},      // entry number beyond the index, name beginning with M
-      {"F4.DOP", ThreeSecurities(), true},       // beyond the index: not found
-      {"XYZ.DOP", without_data, true},           // no such symbol; the data files are not opened
-      {"IBM", without_data, true},               // no "." after the symbol
-      {".DOP", without_data, true},              // "." at position 1
-      {"F1.DOP", short_data, false},             // last record number 4, below 5
-  };
-  for (const QuietFailureCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    MetaStockLoad load;
-    load.Write("DATA\\", c.files);
-    load.Read(c.name, c.message ? "{Enter}" : "");
-    EXPECT_EQ(load.LoadFailed, 1);
-    EXPECT_EQ(load.series.Count, 0);
-    ASSERT_EQ(load.Waits(), c.message ? 1u : 0u);
-    if (c.message) {
-      EXPECT_EQ(load.RowAtWait(0, 10), "The Ticker Symbol you entered did not Match any Symbol in the Master file");
-      EXPECT_EQ(load.RowAtWait(0, 11), std::string(12, ' ') + "Please press enter to exit and then check your entries");
-      EXPECT_EQ(load.Row(10), "");  // cleared after the key
-    }
-  }
-}
-
-TEST(MetaStockReader, EmptyFieldFileEndsTheChartProgramAfterAKey) {
-  FileSet files = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(10))});
-  files["F1.DOP"] = "no field names\r\n";
-  MetaStockLoad load;
-  load.Write("DATA\\", files);
-  EXPECT_THROW(load.Read("F1.DOP", "{Enter}"), platform::ProgramEnd);
-  EXPECT_EQ(load.KeysLeft(), 0u);
-  EXPECT_EQ(load.RowAtWait(0, 1), "An Error has occurred in reading the DOP file");
-  EXPECT_EQ(load.RowAtWait(0, 2), "Press any key to return to the system");
-}
-
-// The files are named DataPath + "\" + file, so a data path of a drive alone
-// names them in the drive's root.
-TEST(MetaStockReader, ADataPathOfADriveAloneNamesTheFilesInItsRoot) {
-  FileSet files = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(10))});
-  files["master"].resize(30);
-  MetaStockLoad load;
-  platform::DriveMap drives;
-  drives.Map('A', load.dir.path() / "FLOPPY");
-  load.console.files() = platform::Files(load.dir.path(), drives);
-  load.settings.DataPath = "A:";
-  load.Write("FLOPPY\\", files);
-  load.Read("F1.DOP", "{Enter}");
-  EXPECT_EQ(load.LoadFailed, 1);
-  EXPECT_EQ(load.RowAtWait(0, 10), "PROBLEM - The file A:\\master can not be used");
-}
-
-TEST(MetaStockReader, MissingFilesRaiseFileNotFoundForTheChartProgramsHandler) {
-  for (const char* missing : {"master", "F1.DAT", "F1.DOP"}) {
-    FileSet files = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(10))});
-    files.erase(missing);
-    MetaStockLoad load;
-    load.Write("DATA\\", files);
-    try {
-      load.Read("F1.DOP");
-      ADD_FAILURE() << missing << " missing was not noticed";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.code(), ErrorCode::FileNotFound) << missing;
-    }
-  }
-}
-
-struct DamageCase {
-  const char* what;
-  std::function<void(FileSet&)> damage;
-  const char* file;
-  const char* reason;
-};
-
-TEST(MetaStockReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
-  const DamageCase cases[] = {
-      {"index shorter than its header", [](FileSet& f) { f["master"].resize(30); }, "master",
-       "It ends inside record 1."},
-      {"empty index", [](FileSet& f) { f["master"].clear(); }, "master", "It ends before record 1."},
-      {"entry count beyond the index", [](FileSet& f) { test::PutBytes(f["master"], 0, test::LittleEndian(5, 2)); },
-       "master", "It counts 5 entries but holds only 1."},
-      {"last entry cut short", [](FileSet& f) { test::PutBytes(f["master"], 0, test::LittleEndian(2, 2)); f["master"] += "xx"; },
-       "master", "It counts 2 entries but holds only 1."},
-      {"negative entry count", [](FileSet& f) { test::PutBytes(f["master"], 0, test::LittleEndian(0xFFFF, 2)); },
-       "master", "It counts -1 entries."},
-      {"no fields", [](FileSet& f) { test::PutBytes(f["master"], 53 + 4, std::string(1, '\0')); }, "master",
-       "Entry 1 has no data fields."},
-      {"data file without its header", [](FileSet& f) { f["F1.DAT"].resize(10); }, "F1.DAT",
-       "It ends inside record 1."},
-      {"last record number beyond the file", [](FileSet& f) { f["F1.DAT"].resize(24 * 8 + 5); }, "F1.DAT",
-       "Its last record number is 10 but it holds only 8 records."},
-      {"last record number 0", [](FileSet& f) { test::PutBytes(f["F1.DAT"], 2, test::LittleEndian(0, 2)); },
-       "F1.DAT", "Its last record number is 0."},
-      {"negative last record number",
-       [](FileSet& f) { test::PutBytes(f["F1.DAT"], 2, test::LittleEndian(0x8000, 2)); }, "F1.DAT",
-       "Its last record number is -32768."},
-  };
-  for (const DamageCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    FileSet files = test::MetaStockDirectory({Security(1, "IBM", NumberedRecords(10))});
-    c.damage(files);
-    MetaStockLoad load;
-    load.Write("DATA\\", files);
-    load.Read("F1.DOP", "{Enter}");
-    EXPECT_EQ(load.LoadFailed, 1);
-    EXPECT_EQ(load.series.Count, 0);
-    ASSERT_EQ(load.Waits(), 1u);
-    EXPECT_EQ(load.RowAtWait(0, 10), std::string("PROBLEM - The file DATA\\") + c.file + " can not be used");
-    EXPECT_EQ(load.RowAtWait(0, 11), c.reason);
-    EXPECT_EQ(load.RowAtWait(0, 12), std::string(12, ' ') + "Please press enter to exit and then check your entries");
-  }
-}
-
-TEST(MetaStockReader, LoaderSendsTheDopExtensionHere) {
-  MetaStockLoad load;
-  load.Write("DATA\\", ThreeSecurities());
-  load.Load("IBM.DOP", "{Enter}");
-  EXPECT_EQ(load.LoadFailed, 0);
-  EXPECT_EQ(load.IssueName, test::Padded("ISSUE 7", 16));
-  EXPECT_EQ(load.series.Count, 9);
-  EXPECT_EQ(load.FileName, "IBM.DOP");
 }
 
 }  // namespace

@@ -158,18 +158,20 @@ void PrintTo(const SharedDataCase& c, std::ostream* out) { *out << CaseName(c); 
 class SharedPriceData : public testing::TestWithParam<SharedDataCase> {};
 
 // The series loaded from the file of `lines` in the layout.
-chart::PriceSeries LoadLines(const History& history, const Layout& layout, const std::vector<std::string>& lines,
+PriceSeries LoadLines(const History& history, const Layout& layout, const std::vector<std::string>& lines,
                              const LineEnd& line_end) {
   TextPriceLoad load;
   const std::string file_name = std::string(history.symbol) + "." + layout.extension;
   load.Write("", file_name, JoinLines(lines, line_end.text));
-  EXPECT_TRUE(load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name));
-  return load.series;
+  const SeriesLoad read =
+      load.Load(TextSettings(layout.extension, layout.date_format, layout.field_order), "", file_name);
+  EXPECT_FALSE(read.fault);
+  return read.series;
 }
 
-bool SameSeries(const chart::PriceSeries& a, const chart::PriceSeries& b) {
+bool SameSeries(const PriceSeries& a, const PriceSeries& b) {
   if (a.Count != b.Count) return false;
-  for (int slot = 0; slot < chart::kSlots; ++slot) {
+  for (int slot = 0; slot < kSlots; ++slot) {
     if (BarAt(a, slot) != BarAt(b, slot)) return false;
   }
   return true;
@@ -182,7 +184,7 @@ TEST_P(SharedPriceData, LoadsTheLastBarsInEveryLayout) {
   if (length.days > 0) source.resize(length.days);
   std::vector<std::string> lines(static_cast<std::size_t>(layout.header_lines), layout.header);
   for (const SourceBar& b : source) lines.push_back(layout.line(b));
-  const chart::PriceSeries series = LoadLines(history, layout, lines, line_end);
+  const PriceSeries series = LoadLines(history, layout, lines, line_end);
 
   const int count = static_cast<int>(std::min<std::size_t>(source.size(), 399));
   ASSERT_EQ(series.Count, count);

@@ -2,11 +2,9 @@
 // alone and CR alone as its line ends.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <tuple>
 #include <utility>
 
-#include "shared/errors.h"
 #include "text_price_load.h"
 
 namespace kes::data {
@@ -14,21 +12,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Line k of a long file: every value distinct and no repair rule touches it.
-std::string NumberedLine(int k) {
-  return std::to_string(k) + " " + std::to_string(k) + ".5 " + std::to_string(k + 1) + " " + std::to_string(k - 1) +
-         " " + std::to_string(k) + " " + std::to_string(10 * k) + " " + std::to_string(20 * k);
-}
-
+// What line k of NumberedLines holds.
 Bar NumberedBar(int k) {
   const auto f = static_cast<float>(k);
   return Bar{f, f + 0.5f, f + 1, f - 1, f, 10 * f, 20 * f};
-}
-
-Lines NumberedLines(int count) {
-  Lines lines;
-  for (int k = 1; k <= count; ++k) lines.push_back(NumberedLine(k));
-  return lines;
 }
 
 Lines WithLine(Lines lines, int number, std::string line) {
@@ -186,9 +173,10 @@ TEST_P(TextPriceFiles, LoadTheBarsTheirRulesGive) {
   const auto& [c, line_end] = GetParam();
   TextPriceLoad load;
   load.Write(c.data_dir, c.file_name, JoinLines(c.lines, line_end.text));
-  ASSERT_TRUE(load.Load(TextSettings(c.extension, c.date_format, c.field_order), c.data_dir, c.file_name));
-  EXPECT_EQ(load.series.Count, c.count);
-  for (const auto& [slot, bar] : c.bars) EXPECT_EQ(BarAt(load.series, slot), bar) << "slot " << slot;
+  const SeriesLoad read = load.Load(TextSettings(c.extension, c.date_format, c.field_order), c.data_dir, c.file_name);
+  ASSERT_FALSE(read.fault);
+  EXPECT_EQ(read.series.Count, c.count);
+  for (const auto& [slot, bar] : c.bars) EXPECT_EQ(BarAt(read.series, slot), bar) << "slot " << slot;
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<FileCase, LineEnd>>& info) {
@@ -200,40 +188,6 @@ INSTANTIATE_TEST_SUITE_P(NumberDate, TextPriceFiles,
 INSTANTIATE_TEST_SUITE_P(DateText, TextPriceFiles,
                          testing::Combine(testing::ValuesIn(kStandardDateCases), testing::ValuesIn(kLineEnds)),
                          CaseName);
-
-// Files that start the menu program instead of loading.
-class FilesRefused : public testing::TestWithParam<LineEnd> {};
-
-TEST_P(FilesRefused, StartTheMenuProgram) {
-  const char* line_end = GetParam().text;
-  const struct {
-    const char* what;
-    const char* date_format;
-    std::optional<std::string> contents;
-  } cases[] = {
-      {"missing file", "I", std::nullopt},
-      {"empty file", "I", ""},
-      {"one line", "I", std::string("921030 410 412 408 409 1 1") + line_end},
-      {"one line with blanks unended after it", "S", std::string("10/30/92 410 412 408 409 1 1") + line_end + "  \t "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TextPriceLoad load;
-    if (c.contents) load.Write("", "IBM.PRN", *c.contents);
-    EXPECT_FALSE(load.Load(TextSettings("PRN", c.date_format, "DCHLOVI"), "", "IBM.PRN"));
-  }
-}
-
-TEST_P(FilesRefused, StandardDateNameWithoutDotIsRefusedWhereTheCursorIs) {
-  TextPriceLoad load;
-  load.Write("", "IBM", JoinLines({"10/30/92 410 412 408 409 1 1", "10/31/92 410 412 408 409 1 1"}, GetParam().text));
-  load.run.graphics().Locate(5, 3);
-  EXPECT_FALSE(load.Load(TextSettings("TXT", "S", "DCHLOVI"), "", "IBM"));
-  EXPECT_EQ(load.run.Row(5), "  error- invalid filename");
-}
-
-INSTANTIATE_TEST_SUITE_P(LineEnds, FilesRefused, testing::ValuesIn(kLineEnds),
-                         [](const testing::TestParamInfo<LineEnd>& info) { return std::string(info.param.name); });
 
 // A last line without a line end is a record like the others, in every
 // layout and with every line end.
@@ -263,70 +217,16 @@ TEST_P(LastLine, WithoutALineEndIsARecord) {
     std::string text = JoinLines(c.lines, line_end);
     text.resize(text.size() - line_end.size());
     load.Write("", std::string("IBM.") + c.extension, text);
-    ASSERT_TRUE(load.Load(TextSettings(c.extension, c.date_format, c.field_order), "", std::string("IBM.") + c.extension));
-    EXPECT_EQ(load.series.Count, 3);
-    EXPECT_EQ(BarAt(load.series, 3), c.last);
+    const SeriesLoad read =
+        load.Load(TextSettings(c.extension, c.date_format, c.field_order), "", std::string("IBM.") + c.extension);
+    ASSERT_FALSE(read.fault);
+    EXPECT_EQ(read.series.Count, 3);
+    EXPECT_EQ(BarAt(read.series, 3), c.last);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, LastLine, testing::ValuesIn(kLineEnds),
                          [](const testing::TestParamInfo<LineEnd>& info) { return std::string(info.param.name); });
-
-TEST(MissingDataDirectory, IsPathNotFound) {
-  TextPriceLoad load;
-  try {
-    load.Load(TextSettings("PRN", "I", "DCHLOVI"), "NOWHERE\\", "IBM.PRN");
-    FAIL() << "the load ended without an error";
-  } catch (const Error& error) {
-    EXPECT_EQ(error.code(), ErrorCode::PathNotFound);
-  }
-}
-
-TEST(LoadedFileName, IsTheSymbolAndTheDataExtension) {
-  const struct {
-    const char* given;
-    const char* loaded;
-  } cases[] = {{"IBM.PRN", "IBM.PRN"}, {"IBM.TXT", "IBM.PRN"}, {"IBM", "IBM.PRN"}, {"A.B.C", "A.PRN"}};
-  for (const auto& c : cases) {
-    TextPriceLoad load;
-    load.Write("", c.given, "921030 410 412 408 409 1 1\r\n921102 420 425 415 416 1 1\r\n");
-    ASSERT_TRUE(load.Load(TextSettings("PRN", "I", "DCHLOVI"), "", c.given)) << c.given;
-    EXPECT_EQ(load.FileName, c.loaded) << c.given;
-  }
-}
-
-// The text of a screen row with `text` written from column `col` over `row`.
-std::string Over(std::string row, int col, std::string_view text) {
-  const auto at = static_cast<std::size_t>(col - 1);
-  if (row.size() < at + text.size()) row.resize(at + text.size(), ' ');
-  row.replace(at, text.size(), text);
-  return row;
-}
-
-TEST(LoadProgress, ShowsTheLastStoredSlotAndItsDate) {
-  const struct {
-    const char* extension;
-    const char* field_order;
-    Lines lines;
-    int row;
-    const char* slot;
-    const char* date;
-  } cases[] = {
-      {"PRN", "DCHLOVI", NumberedLines(1000), TextPriceLoad::kChartBottomRow + 1, " 399 ", " 1000 "},
-      {"CSV", "DOHLCV", {"Date,Open,High,Low,Close,Volume", "", "02/27/03,77.9,78.59,76.75,77.28,9927900"}, 14, " 1 ", " 30227 "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.extension);
-    TextPriceLoad load;
-    load.Write("", std::string("IBM.") + c.extension, JoinLines(c.lines, "\r\n"));
-    ASSERT_TRUE(load.Load(TextSettings(c.extension, "I", c.field_order), "", std::string("IBM.") + c.extension));
-    std::string expected = Over(Over("", 32, c.slot), 49, c.date);
-    expected.pop_back();  // Row() drops the trailing blank
-    EXPECT_EQ(load.run.Row(c.row), expected);
-    const int other_row = c.row == 14 ? TextPriceLoad::kChartBottomRow + 1 : 14;
-    EXPECT_EQ(load.run.Row(other_row), "");
-  }
-}
 
 }  // namespace
 }  // namespace kes::data

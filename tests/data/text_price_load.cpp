@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "chart/price_load.h"
-#include "platform/control.h"
+#include "data/price_loader.h"
+#include "platform/files.h"
 
 namespace kes::data {
 
@@ -12,7 +12,7 @@ std::ostream& operator<<(std::ostream& out, const Bar& bar) {
              << ", open " << bar.Open << ", volume " << bar.Volume << ", interest " << bar.OpenInterest << "}";
 }
 
-Bar BarAt(const chart::PriceSeries& s, int slot) {
+Bar BarAt(const PriceSeries& s, int slot) {
   return Bar{s.Date[slot], s.Close[slot], s.High[slot], s.Low[slot], s.Open[slot], s.Volume[slot],
              s.OpenInterest[slot]};
 }
@@ -23,6 +23,16 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view li
   return text;
 }
 
+std::vector<std::string> NumberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= count; ++k) {
+    lines.push_back(std::to_string(k) + " " + std::to_string(k) + ".5 " + std::to_string(k + 1) + " " +
+                    std::to_string(k - 1) + " " + std::to_string(k) + " " + std::to_string(10 * k) + " " +
+                    std::to_string(20 * k));
+  }
+  return lines;
+}
+
 Settings TextSettings(std::string extension, std::string date_format, std::string field_order) {
   Settings settings;
   settings.DataExtension = std::move(extension);
@@ -31,28 +41,16 @@ Settings TextSettings(std::string extension, std::string date_format, std::strin
   return settings;
 }
 
-TextPriceLoad::TextPriceLoad() : run("", dir.path()) {
-  run.graphics().SetMode(platform::ScreenMode::Graphics);
-}
-
 void TextPriceLoad::Write(std::string_view data_dir, std::string_view file_name, std::string_view contents) {
   std::string folder(data_dir);
   std::replace(folder.begin(), folder.end(), '\\', '/');
   dir.Write(folder + std::string(file_name), contents);
 }
 
-bool TextPriceLoad::Load(const Settings& settings, std::string data_dir, std::string file_name) {
-  FileName = std::move(file_name);
-  const std::string full_name = data_dir + FileName;
-  std::string issue_name;
-  chart::LoadState state{series, FileName, full_name, data_dir, issue_name};
-  try {
-    chart::LoadPriceSeries(chart::LoadEnvironment{run.console, settings, kChartBottomRow}, state);
-  } catch (const platform::ProgramSwitch& to) {
-    if (to.target != platform::ProgramId::Menu) throw;
-    return false;
-  }
-  return true;
+SeriesLoad TextPriceLoad::Load(const Settings& settings, std::string_view data_dir, std::string_view file_name) const {
+  const std::string full_name = std::string(data_dir) + std::string(file_name);
+  const platform::Files files(dir.path(), platform::DriveMap());
+  return LoadTextPriceFile(files, TextPriceRequest{file_name, full_name, settings});
 }
 
 }  // namespace kes::data

@@ -1,5 +1,5 @@
-// One load of a text price file written into a fresh directory, on the
-// headless console in the chart program's graphics mode.
+// One read of a text price file written into a fresh directory, by the
+// readers alone, and the bars of a series as values to compare.
 #pragma once
 
 #include <ostream>
@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/price_series.h"
+#include "data/load_result.h"
+#include "shared/price_series.h"
 #include "shared/settings.h"
-#include "support/headless_run.h"
 #include "support/temp_dir.h"
 
 namespace kes::data {
@@ -20,7 +20,7 @@ struct Bar {
   friend bool operator==(const Bar&, const Bar&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const Bar& bar);
-Bar BarAt(const chart::PriceSeries& series, int slot);
+Bar BarAt(const PriceSeries& series, int slot);
 
 // The line end styles every text file is tried with.
 struct LineEnd {
@@ -31,25 +31,22 @@ inline constexpr LineEnd kLineEnds[] = {{"CRLF", "\r\n"}, {"LF", "\n"}, {"CR", "
 
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view line_end);
 
+// Lines 1..count of a long number-date file in the field order DCHLOVI: line
+// k is dated k, every value distinct, and no repair rule touches it.
+std::vector<std::string> NumberedLines(int count);
+
 Settings TextSettings(std::string extension, std::string date_format, std::string field_order);
 
 class TextPriceLoad {
  public:
-  static constexpr int kChartBottomRow = 27;
-
-  TextPriceLoad();
-
   // Writes `contents` as the file `file_name` of the data directory `data_dir`
   // ("" or a name ending in "\").
   void Write(std::string_view data_dir, std::string_view file_name, std::string_view contents);
-  // Loads FileName `file_name` from `data_dir`; false when the loader started
-  // the menu program instead.
-  bool Load(const Settings& settings, std::string data_dir, std::string file_name);
+  // The text reader's load of FileName `file_name` from `data_dir`, the file
+  // read through the platform's files as the chart program reads it.
+  SeriesLoad Load(const Settings& settings, std::string_view data_dir, std::string_view file_name) const;
 
   test::TempDir dir;
-  test::HeadlessRun run;
-  chart::PriceSeries series;
-  std::string FileName;  // as the load left it
 };
 
 }  // namespace kes::data

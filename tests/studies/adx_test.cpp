@@ -8,6 +8,7 @@
 #include "studies/adx.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -35,7 +36,7 @@ Titles ReadTitles(StudyFixture& f) {
 Titles DrawWithPeriod(StudyFixture& f, const std::vector<test::Bar>& bars, int16_t period) {
   f.SetSeries(bars);
   f.chart.MaPeriod = period;
-  DrawAdx(f.chart);
+  DrawAdx(f.study());
   return ReadTitles(f);
 }
 
@@ -233,7 +234,7 @@ TEST(Adx, StudyRulesForTiesInsideBarsAndBarsWithoutRange) {
     StudyFixture f;
     f.SetSeries(Bars(c.ohlc));
     f.chart.MaPeriod = c.period;
-    DrawAdx(f.chart);
+    DrawAdx(f.study());
     EXPECT_EQ(f.Row(29), c.index_title);
     EXPECT_EQ(f.Row(37), c.averages_title);
   }
@@ -333,7 +334,7 @@ TEST(Adx, PeriodIsLoweredToTheLongestWindowTheSeriesHolds) {
     StudyFixture f;
     f.SetSeries(Wave(bars));
     f.chart.MaPeriod = static_cast<int16_t>(period);
-    DrawAdx(f.chart);
+    DrawAdx(f.study());
     EXPECT_EQ(f.Row(32), "    " + std::string(kNeedsMoreInformation));
     EXPECT_EQ(f.Row(37), "");
   }
@@ -353,7 +354,7 @@ TEST(Adx, DivisionByZero) {
     StudyFixture f;
     f.SetSeries(Bars(c.ohlc));
     f.chart.MaPeriod = 2;
-    EXPECT_EQ(ErrorNumber([&] { DrawAdx(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { DrawAdx(f.study()); }), 11);
   }
 }
 
@@ -363,7 +364,7 @@ TEST(Adx, KeyADrawsBothWindowsAndMarksThem) {
   f.Press("a");
   EXPECT_EQ(f.Row(29).find("ADX indicator Averaged 14 days       Last = "), 0u) << f.Row(29);
   EXPECT_EQ(f.Row(37).find("+DM value Last ="), 0u) << f.Row(37);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kBoth);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kBoth);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include "studies/buying_pressure.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
 namespace {
 
-namespace mark = chart::window_mark;
+namespace mark = window_mark;
 
 // With the start size a value of 1 lies on row 300 (the lower window's top
 // edge) or 236 (the upper's), a value of 0 on row 348 or 284.
@@ -54,7 +55,7 @@ bool InsideLowerWindow(StudyFixture& f, uint8_t colour) {
 
 struct PressureCase {
   const char* what;
-  BuyingPressure (*compute)(const chart::PriceSeries&);
+  BuyingPressure (*compute)(const PriceSeries&);
   std::vector<test::Bar> bars;
   int first;
   float first_value, last_value;
@@ -169,7 +170,7 @@ TEST(BuyingPressure, ValueOfABarSharesItsMovesOutOfTwiceItsRange) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Prepared(f, c.bars);
-    DrawBuyingPressure(f.chart);
+    DrawBuyingPressure(f.study());
     EXPECT_EQ(f.screen().pixel(f.Column(3), c.row_of_bar3), 12);
     EXPECT_EQ(f.FirstPixel(f.Column(3), kLower.top, kLower.bottom, 12), c.row_of_bar3);
   }
@@ -180,7 +181,7 @@ TEST(BuyingPressure, ValueOfABarSharesItsMovesOutOfTwiceItsRange) {
 TEST(BuyingPressure, AveragesBeginAtBarsFiveAndTenRisingFromTheFoot) {
   StudyFixture f;
   Prepared(f, UpDown(20));
-  DrawBuyingPressure(f.chart);
+  DrawBuyingPressure(f.study());
   EXPECT_EQ(f.screen().pixel(f.Column(4), kLower.bottom), 10);
   EXPECT_EQ(f.screen().pixel(f.Column(3), kLower.bottom), 15);
   EXPECT_EQ(f.screen().pixel(f.Column(5), kLower.Y(.6f)), 10);
@@ -202,7 +203,7 @@ TEST(BuyingPressure, SeriesShorterThanAnAverageDrawsNoneOfIt) {
     SCOPED_TRACE(c.bars);
     StudyFixture f;
     Prepared(f, UpDown(c.bars));
-    DrawBuyingPressure(f.chart);
+    DrawBuyingPressure(f.study());
     EXPECT_EQ(InsideLowerWindow(f, 10), c.short_average);
     EXPECT_EQ(InsideLowerWindow(f, 15), c.long_average);
   }
@@ -211,7 +212,7 @@ TEST(BuyingPressure, SeriesShorterThanAnAverageDrawsNoneOfIt) {
 TEST(BuyingPressure, TitlesLabelsAndReferenceLines) {
   struct Case {
     const char* what;
-    void (*draw)(chart::Chart&);
+    StudyFunction draw;
     int title_row;
     const char* title;
     int legend_column;  // where the green part of the title begins
@@ -228,7 +229,7 @@ TEST(BuyingPressure, TitlesLabelsAndReferenceLines) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Prepared(f, UpDown(20));
-    c.draw(f.chart);
+    c.draw(f.study());
     EXPECT_EQ(f.Row(c.title_row), c.title);
     EXPECT_EQ(f.screen().cell(c.title_row, 1).fg, 12);
     EXPECT_EQ(f.screen().cell(c.title_row, c.legend_column - 1).fg, 12);
@@ -244,7 +245,7 @@ TEST(BuyingPressure, LowerWindowLabelsAndQuarterLines) {
   for (auto draw : {DrawBuyingPressure, DrawHighLowLastBuyingPressure}) {
     StudyFixture f;
     Prepared(f, UpDown(20));
-    draw(f.chart);
+    draw(f.study());
     EXPECT_EQ(f.Row(39).substr(74), " 100");
     EXPECT_EQ(f.Row(42).substr(74), " 50");
     EXPECT_EQ(f.Row(43).substr(74), "  0");
@@ -261,7 +262,7 @@ TEST(BuyingPressure, LowerWindowLabelsAndQuarterLines) {
 TEST(BuyingPressure, TwoDayLabelsAndReferenceLines) {
   StudyFixture f;
   Prepared(f, UpDown(20));
-  DrawTwoDayBuyingPressure(f.chart);
+  DrawTwoDayBuyingPressure(f.study());
   EXPECT_EQ(f.Row(30).substr(74), " 100");
   EXPECT_EQ(f.Row(31).substr(74), " 50");
   EXPECT_EQ(f.Row(33).substr(74), "  0");
@@ -285,7 +286,7 @@ TEST(BuyingPressure, TwoDayFirstPairDependsOnWhetherCountIsEven) {
     SCOPED_TRACE(c.bars);
     StudyFixture f;
     Prepared(f, Repeated(c.bars, {100, 104, 100, 104}));
-    DrawTwoDayBuyingPressure(f.chart);
+    DrawTwoDayBuyingPressure(f.study());
     for (int i = 1; i < c.first_valued_bar; ++i) EXPECT_EQ(f.screen().pixel(f.Column(i), kUpper.bottom), 12) << i;
     EXPECT_EQ(f.FirstPixel(f.Column(c.first_valued_bar), kUpper.top, kUpper.bottom, 12), kUpper.top);
   }
@@ -298,7 +299,7 @@ TEST(BuyingPressure, TwoDayAveragesCountTheFirstPairTwice) {
   for (int i = 3; i <= 12; ++i) ohlc.push_back({104, 104, 100, 100});
   StudyFixture f;
   Prepared(f, Bars(ohlc));
-  DrawTwoDayBuyingPressure(f.chart);
+  DrawTwoDayBuyingPressure(f.study());
   EXPECT_EQ(f.screen().pixel(f.Column(5), kUpper.Y(.5f)), 10);    // (1 + 1 + .5 + 0 + 0) / 5
   EXPECT_EQ(f.screen().pixel(f.Column(6), kUpper.Y(.3f)), 10);    // (1 + .5 + 0 + 0 + 0) / 5
   EXPECT_EQ(f.screen().pixel(f.Column(10), kUpper.Y(.25f)), 15);  // (1 + 1 + .5) / 10
@@ -310,7 +311,7 @@ TEST(BuyingPressure, TwoDayPairWhoseRangesCancelRaisesDivisionByZero) {
   StudyFixture f;
   Prepared(f, Bars({{100, 101, 100, 101}, {100.5f, 100, 101, 100.5f}, {100, 102, 99, 101}, {100, 102, 99, 101}}));
   ASSERT_EQ(f.chart.quality.ScarceRangeData, 0);
-  EXPECT_EQ(ErrorNumber([&] { DrawTwoDayBuyingPressure(f.chart); }), 11);
+  EXPECT_EQ(ErrorNumber([&] { DrawTwoDayBuyingPressure(f.study()); }), 11);
 }
 
 // Open 10, high 12, low 9, close 11: a close at the high scores 5 / 6, one at
@@ -318,7 +319,7 @@ TEST(BuyingPressure, TwoDayPairWhoseRangesCancelRaisesDivisionByZero) {
 TEST(BuyingPressure, HighLowLastSpanDotAndMidpointLine) {
   StudyFixture f;
   Prepared(f, Repeated(20, {10, 12, 9, 11}));
-  DrawHighLowLastBuyingPressure(f.chart);
+  DrawHighLowLastBuyingPressure(f.study());
   const int x3 = f.Column(3);
   EXPECT_EQ(f.FirstPixel(x3, kLower.top, kLower.bottom, 12), 308);
   EXPECT_EQ(f.FirstPixel(x3, kLower.bottom, kLower.top, 12), 332);
@@ -332,7 +333,7 @@ TEST(BuyingPressure, HighLowLastSpanDotAndMidpointLine) {
 TEST(BuyingPressure, ScarceRangesShowTheTitleAndTheMessageOnly) {
   struct Case {
     const char* what;
-    void (*draw)(chart::Chart&);
+    StudyFunction draw;
     int title_row, message_row;
   };
   const Case cases[] = {
@@ -347,7 +348,7 @@ TEST(BuyingPressure, ScarceRangesShowTheTitleAndTheMessageOnly) {
     for (int i = 0; i < 11; ++i) bars[static_cast<std::size_t>(i)] = test::Bar{920901, 100, 100, 100, 100};
     Prepared(f, bars);
     ASSERT_EQ(f.chart.quality.ScarceRangeData, 1);
-    c.draw(f.chart);
+    c.draw(f.study());
     EXPECT_EQ(f.Row(c.title_row).find("Percent Buying Pressure"), 0u);
     EXPECT_EQ(f.Row(c.message_row), "    " + std::string(kNeedsMoreInformation));
     for (int row = c.title_row + 1; row <= c.title_row + 6; ++row) {

@@ -4,6 +4,7 @@
 
 #include "studies/daily_changes.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -33,7 +34,7 @@ TEST(CentredRange, RangesOfEveryBarAndTheAverageOfTheLast) {
   EXPECT_NEAR(c.range[1], 4.8f, 1e-5);
   EXPECT_FLOAT_EQ(c.range[20], 1.5f);
   EXPECT_NEAR(c.largest, 4.8f, 1e-5);
-  const chart::Series& ranges = f.chart.derived.BarRange;
+  const Series& ranges = f.chart.derived.BarRange;
   EXPECT_NEAR(AverageRange(ranges, 20, 14), 1.6f, 1e-5);
   EXPECT_NEAR(AverageRange(ranges, 20, 1), 1.5f, 1e-5);
   EXPECT_NEAR(AverageRange(ranges, 20, 20), (4.8f + 2 + 3 + 2.9f + 13 * 1.5f) / 20, 1e-5);
@@ -43,7 +44,7 @@ TEST(CentredRange, RangesOfEveryBarAndTheAverageOfTheLast) {
 TEST(CentredRange, TitleGivesAQuarterOfTheLargestRangeTheLargestAndTheAverage) {
   StudyFixture f;
   f.SetSeries(Ranges());
-  DrawCentredRange(f.chart);
+  DrawCentredRange(f.study());
   EXPECT_EQ(f.Row(kTitleRow), "Daily Price Range - centered: 1/4 range= 1.2  max rg= 4.8  14 Day Avg= 1.6");
   EXPECT_EQ(f.screen().cell(kTitleRow, 1).fg, 12);
   EXPECT_EQ(f.screen().cell(kTitleRow, 31).fg, 15);
@@ -60,7 +61,7 @@ TEST(CentredRange, BarsHalfAboveAndHalfBelowTheZeroLine) {
   };
   StudyFixture f;
   f.SetSeries(Ranges());
-  DrawCentredRange(f.chart);
+  DrawCentredRange(f.study());
   for (const Case& c :
        {Case{1, kMidY - 24, kMidY + 24}, Case{3, kMidY - 10, kMidY + 10}, Case{2, std::nullopt, std::nullopt}}) {
     SCOPED_TRACE(testing::Message() << "bar " << c.bar);
@@ -76,7 +77,7 @@ TEST(CentredRange, AveragePeriodLongerThanTheSeriesIsCount) {
   StudyFixture f;
   f.SetSeries(Ranges());
   f.chart.MaPeriod = 30;
-  DrawCentredRange(f.chart);
+  DrawCentredRange(f.study());
   // The twenty ranges add up to 32.2.
   EXPECT_EQ(f.Row(kTitleRow), "Daily Price Range - centered: 1/4 range= 1.2  max rg= 4.8  20 Day Avg= 1.61");
 }
@@ -85,7 +86,7 @@ TEST(CentredRange, ScarceRangeDataIsRefusedUnderTheTitle) {
   StudyFixture f;
   f.SetSeries(Ranges());
   f.chart.quality.ScarceRangeData = 1;
-  DrawCentredRange(f.chart);
+  DrawCentredRange(f.study());
   EXPECT_EQ(f.Row(kTitleRow), "Daily Price Range - centered:");
   EXPECT_EQ(f.Row(kTitleRow + 2), "    Sorry  -  This study requires more information");
   EXPECT_EQ(f.FirstPixel(f.Column(1), kMidY - 24, kMidY + 24, 3), std::nullopt);
@@ -106,7 +107,7 @@ TEST(CentredRange, ZeroDivisorsRaiseDivisionByZero) {
     StudyFixture f;
     f.SetSeries(c.bars);
     f.chart.MaPeriod = c.ma_period;
-    EXPECT_EQ(ErrorNumber([&] { DrawCentredRange(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { DrawCentredRange(f.study()); }), 11);
   }
 }
 
@@ -115,7 +116,7 @@ TEST(CentredRange, ControlEDrawsTheUpperWindow) {
   f.SetSeries(Ranges());
   f.Press("^E");
   EXPECT_EQ(f.Row(kTitleRow).find("Daily Price Range - centered:"), 0u);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kUpper);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kUpper);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "studies/chaikin_oscillator.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -74,7 +75,7 @@ void Draw(StudyFixture& f, const std::vector<test::Bar>& bars, int16_t average_l
   f.SetSeries(bars);
   f.chart.settings.OpenCloseRangeMa = average_length;
   f.chart.settings.RocPeriod = change_distance;
-  DrawChaikinOscillator(f.chart);
+  DrawChaikinOscillator(f.study());
 }
 
 // n bars whose ranges vary from 1 to 2 in steps of 0.1.
@@ -194,7 +195,7 @@ TEST(ChaikinOscillator, DivisionByZero) {
     f.SetSeries(c.bars);
     f.chart.settings.OpenCloseRangeMa = 5;
     f.chart.settings.RocPeriod = 9;
-    EXPECT_EQ(ErrorNumber([&] { DrawChaikinOscillator(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { DrawChaikinOscillator(f.study()); }), 11);
   }
 }
 
@@ -203,7 +204,7 @@ TEST(ChaikinOscillator, KeyCDrawsTheUpperWindowAndMarksIt) {
   f.SetSeries(Varied(40));
   f.Press("C");
   EXPECT_EQ(f.Row(29).find("Chaikin Oscillator  MA= 5 ROC= 9 "), 0u) << f.Row(29);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kUpper);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kUpper);
 }
 
 }  // namespace

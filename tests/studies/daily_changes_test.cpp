@@ -5,6 +5,7 @@
 #include "studies/daily_changes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -51,7 +52,7 @@ TEST(DailyChanges, ChangesFromTheSecondBarToTheLast) {
 TEST(PriceChange, GapUpReachesAboveTheFallenBackClose) {
   StudyFixture f;
   f.SetSeries(Gaps());
-  DrawPriceChange(f.chart);
+  DrawPriceChange(f.study());
   const int x2 = f.Column(2);
   EXPECT_EQ(f.FirstPixel(x2, kMidY - 27, kMidY, 11), kMidY - 18);
   EXPECT_EQ(f.screen().pixel(x2, kMidY - 11), 11);  // drawn over the red of the close
@@ -68,8 +69,8 @@ TEST(PriceChange, GapUpReachesAboveTheFallenBackClose) {
 TEST(PriceChange, TitleRowIsBlankedBeforeTheTitle) {
   StudyFixture f;
   f.SetSeries(Gaps());
-  TextLine(f.chart, kTitleRow, 75).Text("XXXXX");
-  DrawPriceChange(f.chart);
+  TextLine(f.study(), kTitleRow, 75).Text("XXXXX");
+  DrawPriceChange(f.study());
   EXPECT_EQ(f.Row(kTitleRow), "Price change from: Prev Close to Close Prev Close to Open 25% of range= 1");
   EXPECT_EQ(f.screen().cell(kTitleRow, 1).fg, 12);
   EXPECT_EQ(f.screen().cell(kTitleRow, 40).fg, 11);
@@ -92,7 +93,7 @@ TEST(OpenToClose, BarsFromTheSecondBarOnAndAQuarterOfTheRange) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(c.bars);
-    DrawOpenToClose(f.chart);
+    DrawOpenToClose(f.study());
     EXPECT_EQ(f.Row(kTitleRow), std::string("Determines Open to Close Daily Range  25% of range=") + c.quarter);
     EXPECT_EQ(f.screen().cell(kTitleRow, 1).fg, 12);
     EXPECT_EQ(f.screen().cell(kTitleRow, 39).fg, 7);
@@ -104,7 +105,7 @@ TEST(OpenToClose, BarsFromTheSecondBarOnAndAQuarterOfTheRange) {
 TEST(OpenToClose, ChangeBarsOnTheLargestScale) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 111, 99, 110}, {100, 103, 99, 102}, {102, 103, 97, 98}, {98, 100, 97, 99}}));
-  DrawOpenToClose(f.chart);
+  DrawOpenToClose(f.study());
   EXPECT_EQ(f.FirstPixel(f.Column(2), kMidY - 27, kMidY, 12), kMidY - 12);
   EXPECT_EQ(f.FirstPixel(f.Column(3), kMidY + 30, kMidY, 12), kMidY + 24);
   EXPECT_EQ(f.FirstPixel(f.Column(4), kMidY - 27, kMidY, 12), kMidY - 6);
@@ -122,7 +123,7 @@ TEST(MidToMid, ChangesAndTheirAverageFromBarP) {
   StudyFixture f;
   f.SetSeries(Midpoints());
   f.chart.settings.MovingAverage = 3;
-  DrawMidToMid(f.chart);
+  DrawMidToMid(f.study());
   EXPECT_EQ(f.Row(kTitleRow), "Determines Mid to Mid Daily Change MA= 3 Max Change= 2 25% of Range= 1");
   EXPECT_EQ(f.screen().cell(kTitleRow, 1).fg, 12);
   EXPECT_EQ(f.screen().cell(kTitleRow, 35).fg, 14);
@@ -141,7 +142,7 @@ TEST(MidToMid, PeriodFromTheSettingUnsetAndLongerThanTheSeries) {
     StudyFixture f;
     f.SetSeries(Midpoints());
     f.chart.settings.MovingAverage = static_cast<int16_t>(setting);
-    DrawMidToMid(f.chart);
+    DrawMidToMid(f.study());
     EXPECT_EQ(f.Row(kTitleRow),
               std::string("Determines Mid to Mid Daily Change MA=") + shown + " Max Change= 2 25% of Range= 1");
   }
@@ -153,7 +154,7 @@ TEST(MidToMid, PeriodFromTheSettingUnsetAndLongerThanTheSeries) {
 TEST(DailyChanges, UnchangedQuantitiesRaiseDivisionByZero) {
   struct Case {
     const char* what;
-    void (*draw)(chart::Chart&);
+    StudyFunction draw;
     std::vector<test::Bar> bars;
     const char* title;
   };
@@ -169,7 +170,7 @@ TEST(DailyChanges, UnchangedQuantitiesRaiseDivisionByZero) {
     StudyFixture f;
     f.SetSeries(c.bars);
     f.screen().FillRect(300, 250, 300, 250, 5);
-    EXPECT_EQ(ErrorNumber([&] { c.draw(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { c.draw(f.study()); }), 11);
     EXPECT_EQ(f.Row(kTitleRow), c.title);
     EXPECT_EQ(f.screen().pixel(300, 250), c.title[0] == '\0' ? 5 : 0);
   }
@@ -183,7 +184,7 @@ TEST(DailyChanges, KeysDrawTheUpperWindow) {
     f.SetSeries(Gaps());
     f.Press(keys);
     EXPECT_EQ(f.Row(kTitleRow).find(title), 0u) << f.Row(kTitleRow);
-    EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kUpper);
+    EXPECT_EQ(f.chart.loop.window_marks, window_mark::kUpper);
   }
 }
 

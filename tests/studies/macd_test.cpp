@@ -8,6 +8,7 @@
 #include "studies/macd.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -101,7 +102,7 @@ TEST(Macd, SignalPastTheLastBarIsEmptyAndALagOfZeroDividesByZero) {
 TEST(Macd, DefaultSettingsOverAHundredBarsStartEachCurveWhereItsAveragesExist) {
   StudyFixture f;
   Configure(f, Wave(100), {7, 21, 7});
-  DrawMacd(f.chart);
+  DrawMacd(f.study());
   EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight), std::make_pair(f.Column(8), f.Column(100))) << "short";
   EXPECT_EQ(f.ColumnsWith(2, kUpperTop, kUpperBottom, kFrameRight), std::make_pair(f.Column(21), f.Column(100))) << "long";
   EXPECT_EQ(f.ColumnsWith(11, kLowerTop, kLowerBottom, kFrameRight).first, f.Column(21)) << "MACD";
@@ -115,7 +116,7 @@ TEST(Macd, TallestHistogramBarReachesHalfTheWindowHeight) {
     SCOPED_TRACE(what);
     StudyFixture f;
     Configure(f, bars, {7, 21, 7});
-    DrawMacd(f.chart);
+    DrawMacd(f.study());
     EXPECT_EQ(TallestHistogramBar(f), 24);
   }
 }
@@ -138,7 +139,7 @@ TEST(Macd, TitlesShowThePeriodsInUseAndTheLabelsStandBesideTheLowerWindow) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Configure(f, Wave(c.bars), c.settings);
-    DrawMacd(f.chart);
+    DrawMacd(f.study());
     EXPECT_EQ(f.Row(29), c.upper_title);
     EXPECT_EQ(f.screen().cell(29, 1).fg, 12);
     EXPECT_EQ(f.Row(37), "MACD Oscillator in RED -  red= bl - Y   bl= top bl - top gr   Y= averaged bl");
@@ -171,7 +172,7 @@ TEST(Macd, ZeroDivisorsRaiseDivisionByZeroWhereTheyArise) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Configure(f, c.bars, c.settings);
-    EXPECT_EQ(ErrorNumber([&] { DrawMacd(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { DrawMacd(f.study()); }), 11);
     EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight).first >= 0, c.averages_drawn);
     EXPECT_EQ(f.Row(29).empty(), !c.upper_title) << f.Row(29);
     EXPECT_EQ(f.ColumnsWith(11, kLowerTop, kLowerBottom, kFrameRight).first >= 0, c.macd_line_drawn);
@@ -186,7 +187,7 @@ TEST(Macd, LagReachingPastTheLastBarLeavesSignalAndHistogramOut) {
     SCOPED_TRACE(testing::Message() << s.long_ma << " + " << s.lag);
     StudyFixture f;
     Configure(f, Wave(40), s);
-    DrawMacd(f.chart);
+    DrawMacd(f.study());
     EXPECT_EQ(f.ColumnsWith(11, kLowerTop, kLowerBottom, kFrameRight).second, f.Column(40));
     EXPECT_EQ(f.ColumnsWith(14, kLowerTop, kLowerBottom, kFrameRight).first, -1);
     EXPECT_EQ(f.ColumnsWith(12, kLowerTop, kLowerBottom, kFrameRight).first, -1);
@@ -215,7 +216,7 @@ TEST(Macd, NegativeSettingsAndTooShortSeriesAreRefusedInTheUpperWindow) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Configure(f, Wave(c.bars), c.settings);
-    EXPECT_EQ(ErrorNumber([&] { DrawMacd(f.chart); }), std::nullopt);
+    EXPECT_EQ(ErrorNumber([&] { DrawMacd(f.study()); }), std::nullopt);
     EXPECT_EQ(f.Row(32), "    " + std::string(kNeedsMoreInformation));
     EXPECT_EQ(f.ColumnsWith(9, kUpperTop, kUpperBottom, kFrameRight).first, -1);
   }
@@ -233,9 +234,9 @@ TEST(Macd, WidenedBarsLeaveTheRunningSumsExact) {
   }
   StudyFixture f;
   Configure(f, Bars(ohlc), {7, 21, 7});
-  DrawStochastic(f.chart);
+  DrawStochastic(f.study());
   ASSERT_NE(f.chart.series.High[40], f.chart.series.Low[40]);
-  DrawMacd(f.chart);
+  DrawMacd(f.study());
   for (int j = 21; j <= 27; ++j) EXPECT_EQ(f.screen().pixel(f.Column(j), 300), 11) << "bar " << j;
 }
 
@@ -243,7 +244,7 @@ TEST(Macd, KeyDrawsBothWindowsAndLeavesTheUpperFramedInYellow) {
   StudyFixture f;
   f.SetSeries(Wave(100));
   f.Press("^T");
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kBoth);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kBoth);
   EXPECT_EQ(f.Row(29).find("MACD - top:"), 0u);
   EXPECT_EQ(f.Row(37).find("MACD Oscillator in RED"), 0u);
   EXPECT_EQ(f.screen().pixel(1, 260), 14);
@@ -295,7 +296,7 @@ TEST(Macd, RealStockAgreesWithAReferenceInDoublePrecision) {
   const std::vector<test::Bar> bars = StockBars();
   StudyFixture f;
   Configure(f, bars, {7, 21, 7});
-  DrawMacd(f.chart);
+  DrawMacd(f.study());
   const ReferenceMacd r = ComputeReference(bars, 7, 21, 7);
   const double signal_scale = 24.0 / LargestSize(r.macd);
   const double bar_scale = 24.0 / LargestSize(r.oscillator);

@@ -70,7 +70,7 @@ TEST(MidpointRule, VerdictsFromTheFirstBarCheckedToTheSignal) {
 TEST(MidpointRule, TwentyBarsCheckAllButTheLast) {
   StudyFixture f;
   f.SetSeries(Wave(20));
-  DrawMidpointRule(f.chart);
+  DrawMidpointRule(f.study());
   EXPECT_EQ(f.Row(29), "Midpoint Rule - checks profitability of past 19 days");
   EXPECT_EQ(f.screen().cell(29, 1).fg, 12);
   for (int i = 1; i <= 19; ++i) EXPECT_TRUE(Marked(f, i, 12)) << "bar " << i;
@@ -80,7 +80,7 @@ TEST(MidpointRule, TwentyBarsCheckAllButTheLast) {
 TEST(MidpointRule, HundredBarsCheckTheLastThirtyOneBeforeTheSignal) {
   StudyFixture f;
   f.SetSeries(Wave(100));
-  DrawMidpointRule(f.chart);
+  DrawMidpointRule(f.study());
   EXPECT_EQ(f.Row(29), "Midpoint Rule - checks profitability of past 31 days");
   EXPECT_FALSE(Marked(f, 68, 12));
   for (int i = 69; i <= 99; ++i) EXPECT_TRUE(Marked(f, i, 12)) << "bar " << i;
@@ -106,7 +106,7 @@ TEST(MidpointRule, ShareOfHeldChecksWithAverageGainAndLoss) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(c.bars);
-    DrawMidpointRule(f.chart);
+    DrawMidpointRule(f.study());
     EXPECT_EQ(f.Row(31), c.percentage);
     EXPECT_EQ(f.Row(34), c.averages);
     // The averages' text row begins 4 pixels below the zero line and covers
@@ -122,7 +122,7 @@ TEST(MidpointRule, ShareOfHeldChecksWithAverageGainAndLoss) {
 TEST(MidpointRule, CloseOnTheRoundedMidpointCountsAsAtOrBelow) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 101.5f, 100, 100.75f}, {100.7f, 101, 100.5f, 100.75f}}));
-  DrawMidpointRule(f.chart);
+  DrawMidpointRule(f.study());
   EXPECT_EQ(f.Row(29), "Midpoint Rule - checks profitability of past 1 days");
   EXPECT_EQ(f.Row(31), "   percentage with trend  100 %");
   EXPECT_EQ(f.screen().pixel(f.Column(1), kMidY - 8), 12);
@@ -133,7 +133,7 @@ TEST(MidpointRule, CloseOnTheRoundedMidpointCountsAsAtOrBelow) {
 TEST(MidpointRule, SingleBarHasNothingToCheck) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 102, 98, 101}}));
-  EXPECT_EQ(ErrorNumber([&] { DrawMidpointRule(f.chart); }), std::nullopt);
+  EXPECT_EQ(ErrorNumber([&] { DrawMidpointRule(f.study()); }), std::nullopt);
   EXPECT_EQ(f.Row(29), "Midpoint Rule - checks profitability of past 0 days");
   EXPECT_EQ(f.Row(31), "   percentage with trend  0 %");
   EXPECT_EQ(f.screen().pixel(f.Column(1), kMidY - 8), 14);
@@ -150,7 +150,7 @@ TEST(MidpointRule, RowsOfThePercentageAndTheAverages) {
     SCOPED_TRACE(testing::Message() << "IndicatorRows " << c.indicator_rows);
     StudyFixture f(c.indicator_rows);
     f.SetSeries(Wave(40));
-    DrawMidpointRule(f.chart);
+    DrawMidpointRule(f.study());
     EXPECT_EQ(f.Row(c.percentage_row).find("   percentage with trend "), 0u);
     EXPECT_EQ(f.Row(c.averages_row).find("   avg gain= "), 0u);
   }

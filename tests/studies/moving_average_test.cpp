@@ -210,12 +210,12 @@ TEST(MovingAverage, PeriodsWithoutABandDivideByZero) {
       EXPECT_TRUE(a.divides_by_zero);
       EXPECT_EQ(a.period, std::max(period, 0));
       EXPECT_TRUE(a.band.Empty());
-      EXPECT_EQ(a.band.value, chart::Series{});
+      EXPECT_EQ(a.band.value, Series{});
       if (period == 1) {
         EXPECT_NEAR(a.line[20], WindowOf(type, bars, 20, 1, 1).average, 1e-3);
       } else {
         EXPECT_TRUE(a.line.Empty());
-        EXPECT_EQ(a.line.value, chart::Series{});
+        EXPECT_EQ(a.line.value, Series{});
       }
     }
   }
@@ -241,8 +241,8 @@ TEST(MovingAverage, UnknownTypeComputesNothing) {
     const MovingAverage a = AverageOf(UnevenWave(20), AverageType::None, p.period);
     EXPECT_FALSE(a.divides_by_zero);
     EXPECT_EQ(a.period, p.period_after);
-    EXPECT_EQ(a.line.value, chart::Series{});
-    EXPECT_EQ(a.band.value, chart::Series{});
+    EXPECT_EQ(a.line.value, Series{});
+    EXPECT_EQ(a.band.value, Series{});
   }
 }
 

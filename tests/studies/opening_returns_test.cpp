@@ -87,7 +87,7 @@ TEST(OpeningReturns, BarHeightCountsTheLaterBarsThatRevisitTheOpen) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(ReturnsOfFirstOpen(c.returns, c.open_inside));
-    DrawOpeningReturns(f.chart);
+    DrawOpeningReturns(f.study());
     EXPECT_EQ(f.FirstPixel(f.Column(1), kBandTop, kBandBottom, 12), c.top);
     EXPECT_EQ(f.FirstPixel(f.Column(1), kBandBottom, kBandTop, 12), kFoot);
   }
@@ -96,7 +96,7 @@ TEST(OpeningReturns, BarHeightCountsTheLaterBarsThatRevisitTheOpen) {
 TEST(OpeningReturns, TitleAndScaleLabels) {
   StudyFixture f;
   f.SetSeries(Wave(30));
-  DrawOpeningReturns(f.chart);
+  DrawOpeningReturns(f.study());
   EXPECT_EQ(f.Row(29), "How many times did the opening price from 10 days ago return?");
   EXPECT_EQ(f.screen().cell(29, 1).fg, 12);
   EXPECT_EQ(f.Row(30).substr(74), " 9");
@@ -111,7 +111,7 @@ TEST(OpeningReturns, TitleAndScaleLabels) {
 TEST(OpeningReturns, TenBarsDrawNoReturns) {
   StudyFixture f;
   f.SetSeries(Wave(10));
-  DrawOpeningReturns(f.chart);
+  DrawOpeningReturns(f.study());
   for (int x = 0; x < 640; ++x) ASSERT_EQ(f.FirstPixel(x, kBandTop, kBandBottom, 12), std::nullopt) << "column " << x;
   EXPECT_EQ(f.screen().pixel(300, 236), 15);
   EXPECT_EQ(f.screen().pixel(300, 260), 8);

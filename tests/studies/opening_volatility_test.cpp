@@ -4,6 +4,7 @@
 
 #include "studies/opening_volatility.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -30,7 +31,7 @@ void Draw(StudyFixture& f, const std::vector<test::Bar>& bars, int16_t short_per
   f.SetSeries(bars);
   f.chart.settings.OpenCloseRangeMa = short_period;
   f.chart.settings.MacdLongMa = long_period;
-  DrawOpeningVolatility(f.chart);
+  DrawOpeningVolatility(f.study());
 }
 
 int LeftmostColumn(StudyFixture& f, uint8_t colour, int top, int bottom) {
@@ -203,7 +204,7 @@ TEST(OpeningVolatility, PeriodZeroRaisesDivisionByZero) {
     f.SetSeries(Wave(40));
     f.chart.settings.OpenCloseRangeMa = short_period;
     f.chart.settings.MacdLongMa = long_period;
-    EXPECT_EQ(ErrorNumber([&] { DrawOpeningVolatility(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { DrawOpeningVolatility(f.study()); }), 11);
   }
 }
 
@@ -274,7 +275,7 @@ TEST(OpeningVolatility, KeyODrawsBothWindowsAndMarksThem) {
   f.Press("o");
   EXPECT_EQ(f.Row(29).find(std::string(kShortTitle) + " 5  days"), 0u) << f.Row(29);
   EXPECT_EQ(f.Row(37).find(std::string(kLongTitle) + " 21  days"), 0u) << f.Row(37);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kBoth);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kBoth);
 }
 
 }  // namespace

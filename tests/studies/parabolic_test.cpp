@@ -5,8 +5,8 @@
 #include <string>
 
 #include "shared/rounding.h"
-#include "studies/every_chart_keys.h"
 #include "studies/parabolic.h"
+#include "studies/studies.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -21,7 +21,8 @@ std::vector<test::Bar> AfterOpening(const std::vector<std::array<float, 4>>& lat
   return Bars(ohlc);
 }
 
-void PressP(StudyFixture& f) { ParabolicStopKey(f.chart, platform::Key::Char('P')); }
+// What P draws on a chart that is not equivolume.
+void DrawStops(StudyFixture& f) { DrawParabolicStop(f.study()); }
 
 float TomorrowsStop(StudyFixture& f) {
   const std::string row = f.Row(f.chart.layout.ChartBottomRow + 2);
@@ -89,7 +90,7 @@ TEST(Parabolic, TomorrowsStopThroughTheTrendsFirstBarsAndReversals) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(c.bars);
-    PressP(f);
+    DrawStops(f);
     EXPECT_FLOAT_EQ(TomorrowsStop(f), c.stop);
   }
 }
@@ -103,7 +104,7 @@ TEST(Parabolic, FactorGrowsByTwoHundredthsUpToOneFifth) {
     std::vector<std::array<float, 4>> later(bars_after_opening, {199.5f, 200, 199, 199.5f});
     StudyFixture f;
     f.SetSeries(AfterOpening(later));
-    PressP(f);
+    DrawStops(f);
     double remaining = 110;
     for (int k = 1; k <= bars_after_opening; ++k) remaining *= 1 - std::min(0.02 * k, 0.2);
     EXPECT_NEAR(TomorrowsStop(f), 200 - remaining, 0.006);
@@ -127,7 +128,7 @@ TEST(Parabolic, SkippedBarCarriesTheStopOver) {
   for (const auto& bars : {without, with_skip}) {
     StudyFixture f;
     f.SetSeries(bars);
-    PressP(f);
+    DrawStops(f);
     stops[k++] = TomorrowsStop(f);
   }
   EXPECT_GT(stops[0], without.back().high);

@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "studies/random_walk_index.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -138,7 +139,7 @@ TEST(RandomWalkIndex, TooFewBarsForTheShortTermPairShowOnlyTheMessage) {
     f.SetSeries(Wave(c.bars));
     f.chart.settings.MacdShortMa = c.macd_short_ma;
     f.screen().FillRect(0, 296, 639, 349, 5);
-    DrawRandomWalkIndex(f.chart);
+    DrawRandomWalkIndex(f.study());
     EXPECT_EQ(f.Row(29), "");
     EXPECT_EQ(f.Row(31), "*****   Insufficient data to plot data RWI  ******");
     EXPECT_FALSE(AnyPixel(f, 3, kUpperTop, kUpperBottom));
@@ -149,7 +150,7 @@ TEST(RandomWalkIndex, TooFewBarsForTheShortTermPairShowOnlyTheMessage) {
 TEST(RandomWalkIndex, FewerThanSeventyBarsShowANoticeAndWaitForAKey) {
   StudyFixture f;
   f.SetSeries(Wave(30));
-  EXPECT_THROW(DrawRandomWalkIndex(f.chart), platform::InputExhausted);
+  EXPECT_THROW(DrawRandomWalkIndex(f.study()), platform::InputExhausted);
   EXPECT_EQ(f.Row(29).find(kShortTitle), 0u) << "the short-term pair is drawn first";
   EXPECT_EQ(f.Row(37), "       *****   Insufficient data to use lookback period of 70   ******");
   EXPECT_EQ(f.Row(39), std::string(23, ' ') + "The Maximum lookback = 28");
@@ -164,7 +165,7 @@ TEST(RandomWalkIndex, AfterTheNoticeAnyKeyDrawsTheLongTermPair) {
   StudyFixture f;
   f.SetSeries(Wave(30));
   f.run.Type("x");
-  DrawRandomWalkIndex(f.chart);
+  DrawRandomWalkIndex(f.study());
   const Lookbacks l = ReadLookbacks(f.Row(37), kLongTitle);
   EXPECT_GE(l.high, 9);
   EXPECT_LE(l.high, 28);
@@ -182,7 +183,7 @@ TEST(RandomWalkIndex, ElevenBarsLeaveTheLowerWindowEmptyAfterTheNotice) {
   StudyFixture f;
   f.SetSeries(Wave(11));
   f.run.Type(" ");
-  DrawRandomWalkIndex(f.chart);
+  DrawRandomWalkIndex(f.study());
   EXPECT_EQ(f.Row(29).find(kShortTitle), 0u);
   EXPECT_EQ(f.Row(37), "");
   EXPECT_EQ(f.Row(39), "");
@@ -206,7 +207,7 @@ TEST(RandomWalkIndex, LookbacksAreChosenAtTheLastBarTheShorterWinningATie) {
     StudyFixture f;
     f.SetSeries(Plateau(12, 5, c.dip_low));
     f.run.Type("x");
-    DrawRandomWalkIndex(f.chart);
+    DrawRandomWalkIndex(f.study());
     const Lookbacks l = ReadLookbacks(f.Row(29), kShortTitle);
     EXPECT_EQ(l.high, c.high);
     EXPECT_EQ(l.low, c.low);
@@ -222,7 +223,7 @@ TEST(RandomWalkIndex, TitlesNameTheLookbacksAndThePeaksOfTheDrawnCurves) {
   StudyFixture f;
   f.SetSeries(Plateau(12, 5));
   f.run.Type("x");
-  DrawRandomWalkIndex(f.chart);
+  DrawRandomWalkIndex(f.study());
   EXPECT_EQ(TitlePart(f.Row(29)), Padded(std::string(kShortTitle) + " 2 / 8  days  High / Low "));
   EXPECT_EQ(PeaksPart(f.Row(29)), " 1.41  .35");
   EXPECT_EQ(TitlePart(f.Row(37)), Padded(std::string(kLongTitle) + " 9 / 10  days  High / Low "));
@@ -245,7 +246,7 @@ TEST(RandomWalkIndex, EachHalfHasItsOwnScaleAndTheLineAtOneMayFallOutside) {
   StudyFixture f;
   f.SetSeries(Plateau(12, 5));
   f.run.Type("x");
-  DrawRandomWalkIndex(f.chart);
+  DrawRandomWalkIndex(f.study());
   EXPECT_EQ(f.screen().pixel(300, 249), 8);
   EXPECT_FALSE(AnyPixel(f, 8, kUpperMid, kUpperBottom - 1));
   EXPECT_EQ(f.screen().pixel(3, kUpperMid), 15) << "the dividing line";
@@ -267,7 +268,7 @@ TEST(RandomWalkIndex, ZeroPricesAreLeftOutOfTheWindowExtremesOnly) {
   StudyFixture f;
   f.SetSeries(bars);
   f.run.Type("x");
-  DrawRandomWalkIndex(f.chart);
+  DrawRandomWalkIndex(f.study());
   EXPECT_EQ(TitlePart(f.Row(29)), Padded(std::string(kShortTitle) + " 8 / 2  days  High / Low "));
   EXPECT_EQ(PeaksPart(f.Row(29)), " .35  1.3");
 }
@@ -287,7 +288,7 @@ TEST(RandomWalkIndex, LongestLookbackLeavesEachCurveTwoValues) {
     StudyFixture f;
     f.SetSeries(Climb(c.bars));
     if (c.bars < 70) f.run.Type("x");
-    DrawRandomWalkIndex(f.chart);
+    DrawRandomWalkIndex(f.study());
     const std::string row = f.Row(long_term ? 37 : 29);
     const Lookbacks l = ReadLookbacks(row, long_term ? kLongTitle : kShortTitle);
     EXPECT_EQ(l.high, c.lookback);
@@ -304,7 +305,7 @@ TEST(RandomWalkIndex, LongestLookbackLeavesEachCurveTwoValues) {
 TEST(RandomWalkIndex, BarsWithoutTrueRangeRaiseDivisionByZero) {
   StudyFixture f;
   f.SetSeries(std::vector<test::Bar>(20, test::Bar{920901, 10, 10, 10, 10}));
-  EXPECT_EQ(ErrorNumber([&] { DrawRandomWalkIndex(f.chart); }), 11);
+  EXPECT_EQ(ErrorNumber([&] { DrawRandomWalkIndex(f.study()); }), 11);
 }
 
 TEST(RandomWalkIndex, KeyIDrawsBothWindowsAndMarksThem) {
@@ -313,7 +314,7 @@ TEST(RandomWalkIndex, KeyIDrawsBothWindowsAndMarksThem) {
   f.Press("i ");
   EXPECT_EQ(f.Row(29).find(kShortTitle), 0u) << f.Row(29);
   EXPECT_EQ(f.Row(37).find(kLongTitle), 0u) << f.Row(37);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kBoth);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kBoth);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "studies/range_histogram.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -112,7 +113,7 @@ TEST(RangeHistogram, ClassesCountsLimitsAndBars) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(WithRanges(c.ranges));
-    DrawRangeHistogram(f.chart);
+    DrawRangeHistogram(f.study());
     EXPECT_EQ(f.Row(kTitleRow), c.title);
     EXPECT_EQ(f.screen().cell(kTitleRow, 1).fg, 12);
     EXPECT_EQ(f.screen().cell(kTitleRow, 48).fg, 3);
@@ -131,7 +132,7 @@ TEST(RangeHistogram, ClassesCountsLimitsAndBars) {
 TEST(RangeHistogram, BarsAreSevenPixelsHighOnTheRowsOfTheirCounts) {
   StudyFixture f;
   f.SetSeries(WithRanges(Repeated(21, 2.0f)));
-  DrawRangeHistogram(f.chart);
+  DrawRangeHistogram(f.study());
   for (int y = BarY(1) - 3; y <= BarY(1) + 3; ++y) {
     EXPECT_EQ(f.screen().pixel(kBarLeft, y), 12) << "pixel row " << y;
     EXPECT_EQ(f.screen().pixel(kBarLeft + 420, y), 12) << "pixel row " << y;
@@ -149,7 +150,7 @@ TEST(RangeHistogram, SmallWindowsShowOnlyTheWarning) {
     SCOPED_TRACE(testing::Message() << "IndicatorRows " << rows);
     StudyFixture f(static_cast<int16_t>(rows));
     f.SetSeries(WithRanges(Repeated(21, 2.0f)));
-    DrawRangeHistogram(f.chart);
+    DrawRangeHistogram(f.study());
     EXPECT_EQ(f.Row(warning_row), "        WARNING! Increase Indicator size to perform this Study");
     EXPECT_EQ(f.Row(f.chart.area.TopRow), "");
     for (int y = static_cast<int>(f.chart.area.TopY) + 1; y < static_cast<int>(f.chart.area.BottomY); ++y) {
@@ -163,7 +164,7 @@ TEST(RangeHistogram, FewerThanTwentyOneBarsAreRefused) {
     SCOPED_TRACE(testing::Message() << n << " bars");
     StudyFixture f;
     f.SetSeries(WithRanges(Repeated(n, 2.0f)));
-    DrawRangeHistogram(f.chart);
+    DrawRangeHistogram(f.study());
     EXPECT_EQ(f.Row(40), "    Sorry  -  This study requires more information");
     EXPECT_EQ(f.Row(kTitleRow), "");
     for (int k = 1; k <= 5; ++k) EXPECT_NE(f.screen().pixel(kBarLeft, BarY(k)), 12) << "class " << k;
@@ -175,7 +176,7 @@ TEST(RangeHistogram, ControlGDrawsTheLowerWindow) {
   f.SetSeries(WithRanges(Repeated(30, 2.0f)));
   f.Press("^G");
   EXPECT_EQ(f.Row(kTitleRow).find("Frequency Histogram of past 21 daily ranges"), 0u);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kLower);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kLower);
   EXPECT_EQ(BarRight(f, 1), kBarLeft + 420);
 }
 

@@ -7,13 +7,14 @@
 
 #include "studies/range_position.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
 namespace {
 
-using Compute = RangePosition (*)(const chart::PriceSeries&, int);
-using Draw = void (*)(chart::Chart&);
+using Compute = RangePosition (*)(const PriceSeries&, int);
+using Draw = StudyFunction;
 
 RangePosition PositionOf(Compute compute, const std::vector<test::Bar>& bars, int p) {
   StudyFixture f;
@@ -132,7 +133,7 @@ TEST(RangePosition, WindowWithoutRangeStopsTheWindows) {
     StudyFixture f;
     f.SetSeries(bars);
     f.chart.settings.StochasticPeriod = 3;
-    EXPECT_EQ(ErrorNumber([&] { c.draw(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { c.draw(f.study()); }), 11);
     EXPECT_FLOAT_EQ(f.chart.series.High[1], c.widened_high);
     EXPECT_FLOAT_EQ(f.chart.series.Low[1], c.widened_low);
     EXPECT_EQ(f.chart.series.High[6], 50.0f);

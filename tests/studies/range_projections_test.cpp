@@ -5,12 +5,13 @@
 #include "studies/range_projections.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
 namespace {
 
-namespace mark = chart::window_mark;
+namespace mark = window_mark;
 
 constexpr int kUpperTitleRow = 29;
 constexpr int kLowerTitleRow = 37;
@@ -39,7 +40,7 @@ std::string Labels(StudyFixture& f, int title_row) {
 TEST(DailyRange, ReachesAveragesAndTheNetLine) {
   const struct {
     const char* what;
-    DailyRange (*compute)(const chart::PriceSeries&, int);
+    DailyRange (*compute)(const PriceSeries&, int);
     int n;
     float largest, average_up, average_down;
     float net, net_largest;  // from the open only
@@ -70,7 +71,7 @@ TEST(DailyRange, ReachesAveragesAndTheNetLine) {
 TEST(RangeAroundOpen, ProjectsTheLastBarFromItsOpen) {
   StudyFixture f;
   f.SetSeries(Projected());
-  DrawRangeAroundOpen(f.chart);
+  DrawRangeAroundOpen(f.study());
   EXPECT_EQ(f.Row(kUpperTitleRow), "Plots Daily Range Relative to Opening Price - stats based on MA=  5");
   EXPECT_EQ(f.screen().cell(kUpperTitleRow, 1).fg, 12);
   EXPECT_EQ(f.Row(kUpperTitleRow - 1), "Expected Range Based on Opening: H= 102.34  L= 98.78");
@@ -87,7 +88,7 @@ TEST(RangeAroundOpen, ProjectsTheLastBarFromItsOpen) {
 TEST(RangeAroundOpen, BarsAroundTheZeroLineAndTheNetLineFromBarN) {
   StudyFixture f;
   f.SetSeries(Projected());
-  DrawRangeAroundOpen(f.chart);
+  DrawRangeAroundOpen(f.study());
   const int x = f.Column(2);
   EXPECT_EQ(f.FirstPixel(x, kUpperMidY - 27, kUpperMidY + 30, 3), kUpperMidY - 24);
   EXPECT_EQ(f.FirstPixel(x, kUpperMidY + 30, kUpperMidY - 27, 3), kUpperMidY + 13);  // 1.234 of 2.34
@@ -98,7 +99,7 @@ TEST(RangeAroundOpen, BarsAroundTheZeroLineAndTheNetLineFromBarN) {
 TEST(RangeAroundClose, ProjectsTheLastBarFromThePreviousClose) {
   StudyFixture f;
   f.SetSeries(Projected());
-  DrawRangeAroundClose(f.chart);
+  DrawRangeAroundClose(f.study());
   EXPECT_EQ(f.Row(kLowerTitleRow), "Plots Daily Range Relative to Closing Price - stats based on MA=  5");
   EXPECT_EQ(f.screen().cell(kLowerTitleRow, 1).fg, 12);
   EXPECT_EQ(f.Row(27), "Range Based on Close: H/L= 102.39 / 98.83  Avg H/L= 0 / 0");
@@ -114,8 +115,8 @@ TEST(RangeAroundClose, ProjectsTheLastBarFromThePreviousClose) {
 TEST(RangeAroundClose, TitleRowIsBlankedBeforeTheTitle) {
   StudyFixture f;
   f.SetSeries(Projected());
-  TextLine(f.chart, kLowerTitleRow, 70).Text("  K%  D%");  // the end of the stochastic's longer title
-  DrawRangeAroundClose(f.chart);
+  TextLine(f.study(), kLowerTitleRow, 70).Text("  K%  D%");  // the end of the stochastic's longer title
+  DrawRangeAroundClose(f.study());
   EXPECT_EQ(f.Row(kLowerTitleRow), "Plots Daily Range Relative to Closing Price - stats based on MA=  5");
 }
 
@@ -155,8 +156,8 @@ TEST(RangeProjections, PeriodFromTheSettingUnsetAndLongerThanTheSeries) {
     StudyFixture f;
     f.SetSeries(Projected());
     f.chart.settings.OpenCloseRangeMa = c.setting;
-    DrawRangeAroundOpen(f.chart);
-    DrawRangeAroundClose(f.chart);
+    DrawRangeAroundOpen(f.study());
+    DrawRangeAroundClose(f.study());
     EXPECT_EQ(f.Row(kUpperTitleRow),
               std::string("Plots Daily Range Relative to Opening Price - stats based on MA= ") + c.n);
     EXPECT_EQ(f.Row(kLowerTitleRow),
@@ -170,7 +171,7 @@ TEST(RangeAroundClose, ScarceRangeDataIsRefusedWithThePeriodPutBack) {
   StudyFixture f;
   f.SetSeries(Projected());
   f.chart.quality.ScarceRangeData = 1;
-  DrawRangeAroundClose(f.chart);
+  DrawRangeAroundClose(f.study());
   EXPECT_EQ(f.Row(kLowerTitleRow), "Plots Daily Range Relative to Closing Price - stats based on MA=  5");
   EXPECT_EQ(f.Row(kLowerTitleRow + 3), "    Sorry  -  This study requires more information");
   EXPECT_EQ(f.chart.MaPeriod, 14);
@@ -184,7 +185,7 @@ TEST(RangeProjections, ZeroScalesRaiseDivisionByZero) {
   struct Case {
     const char* what;
     std::vector<test::Bar> bars;
-    void (*draw)(chart::Chart&);
+    StudyFunction draw;
     std::optional<int> error;
   };
   const std::vector<test::Bar> flat = Bars(std::vector<std::array<float, 4>>(10, {100, 100, 100, 100}));
@@ -199,7 +200,7 @@ TEST(RangeProjections, ZeroScalesRaiseDivisionByZero) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     f.SetSeries(c.bars);
-    EXPECT_EQ(ErrorNumber([&] { c.draw(f.chart); }), c.error);
+    EXPECT_EQ(ErrorNumber([&] { c.draw(f.study()); }), c.error);
     EXPECT_EQ(f.chart.MaPeriod, c.error ? std::min(5, static_cast<int>(c.bars.size())) : 14);
   }
 }

@@ -3,6 +3,7 @@
 #include "studies/rate_of_change.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -116,7 +117,7 @@ TEST(RateOfChange, KeysSetThePeriodBeforeDrawing) {
     f.Press(c.keys);
     EXPECT_EQ(f.chart.loop.roc_period, c.period_after);
     EXPECT_EQ(f.Row(37).find(c.title), 0u) << f.Row(37);
-    EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kLower);
+    EXPECT_EQ(f.chart.loop.window_marks, window_mark::kLower);
   }
 }
 
@@ -154,7 +155,7 @@ TEST(RateOfChange, TitleAndLabelsGiveTheExtremesInPerCentTruncated) {
     f.SetSeries(Midpoints(c.mids));
     f.chart.derived.MaLine[f.chart.series.Count] = 50.0f;
     f.chart.loop.roc_period = c.period;
-    DrawRateOfChange(f.chart);
+    DrawRateOfChange(f.study());
     EXPECT_EQ(f.Row(37), c.title);
     EXPECT_EQ(f.Row(39).substr(74), c.top_label);
     EXPECT_EQ(f.Row(42), "");
@@ -190,7 +191,7 @@ TEST(RateOfChange, ReferenceLinesStayInTheWindow) {
     StudyFixture f;
     f.SetSeries(Midpoints(c.mids));
     f.chart.loop.roc_period = c.period;
-    DrawRateOfChange(f.chart);
+    DrawRateOfChange(f.study());
     EXPECT_EQ(ReferenceRows(f), c.rows);
     EXPECT_EQ(f.screen().pixel(2, 348), 15);  // the frame's bottom edge
   }
@@ -200,7 +201,7 @@ TEST(RateOfChange, CurveJoinsTheRatiosFromTheSecondOne) {
   StudyFixture f;
   f.SetSeries(Climb(40));
   f.chart.loop.roc_period = 10;
-  DrawRateOfChange(f.chart);
+  DrawRateOfChange(f.study());
   int left = -1;
   for (int x = 0; x <= 586 && left < 0; ++x) {
     if (f.FirstPixel(x, kBandTop, kBandBottom, 11)) left = x;
@@ -212,7 +213,7 @@ TEST(RateOfChange, EqualRatiosRaiseDivisionByZero) {
   StudyFixture f;
   f.SetSeries(Midpoints({100, 100, 100, 100, 100, 100}));
   f.chart.loop.roc_period = 2;
-  EXPECT_EQ(ErrorNumber([&] { DrawRateOfChange(f.chart); }), 11);
+  EXPECT_EQ(ErrorNumber([&] { DrawRateOfChange(f.study()); }), 11);
 }
 
 // Without two ratios to show (a period from Count - 1 on, or below 1 after [

@@ -84,7 +84,7 @@ TEST_F(RealSeries, DefaultStudiesStayInTheirWindowsAndMatchTheLastWeek) {
 
 TEST_F(RealSeries, OpeningReturnsStayInTheUpperWindow) {
   chart::DrawDefaultStudies(f_.chart);
-  DrawOpeningReturns(f_.chart);
+  DrawOpeningReturns(f_.study());
   KeepPicture(f_, "opening_returns_stock2003.png");
   EXPECT_TRUE(TopUntouched());
   EXPECT_EQ(f_.Row(29), "How many times did the opening price from 10 days ago return?");

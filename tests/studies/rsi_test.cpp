@@ -6,6 +6,7 @@
 #include "studies/rsi.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -81,7 +82,7 @@ TEST(Rsi, FirstValuesAtTheBarOfTheNthChangeForBothPeriods) {
   StudyFixture f;
   f.SetSeries(Wave(40));
   f.chart.settings.RsiPeriod = 5;
-  DrawRsi(f.chart);
+  DrawRsi(f.study());
   EXPECT_EQ(LeftmostColumnWith(f, 9), f.Column(6));
   EXPECT_EQ(LeftmostColumnWith(f, 11), f.Column(11));
 }
@@ -111,7 +112,7 @@ TEST(Rsi, TitleGivesThePeriodsAndTheNextBarsCloseForSeventyAndThirtyPercent) {
     StudyFixture f;
     f.SetSeries(Closes(c.closes));
     f.chart.settings.RsiPeriod = c.period;
-    DrawRsi(f.chart);
+    DrawRsi(f.study());
     EXPECT_EQ(f.Row(37), c.title);
   }
 }
@@ -119,7 +120,7 @@ TEST(Rsi, TitleGivesThePeriodsAndTheNextBarsCloseForSeventyAndThirtyPercent) {
 TEST(Rsi, OnlyRisingClosesDrawBothCurvesOnTheTopEdge) {
   StudyFixture f;
   f.SetSeries(Closes(Rising(20)));
-  DrawRsi(f.chart);
+  DrawRsi(f.study());
   EXPECT_EQ(f.screen().pixel(f.Column(8), 300), 9);
   EXPECT_EQ(f.screen().pixel(f.Column(15), 300), 11);
 }
@@ -127,7 +128,7 @@ TEST(Rsi, OnlyRisingClosesDrawBothCurvesOnTheTopEdge) {
 TEST(Rsi, TitleColoursLabelsAndReferenceLines) {
   StudyFixture f;
   f.SetSeries(Wave(40));
-  DrawRsi(f.chart);
+  DrawRsi(f.study());
   const std::string row = f.Row(37);
   const auto colour_at = [&](const char* text, std::size_t from = 0) {
     return f.screen().cell(37, 1 + static_cast<int>(row.find(text, from))).fg;
@@ -166,7 +167,7 @@ TEST(Rsi, MovesOfZeroRaiseDivisionByZero) {
     StudyFixture f;
     f.SetSeries(Closes(c.closes));
     f.chart.settings.RsiPeriod = c.period;
-    EXPECT_EQ(ErrorNumber([&] { DrawRsi(f.chart); }), 11);
+    EXPECT_EQ(ErrorNumber([&] { DrawRsi(f.study()); }), 11);
   }
 }
 
@@ -191,7 +192,7 @@ TEST(Rsi, PeriodsTooLongForTheSeries) {
     StudyFixture f;
     f.SetSeries(Wave(c.bars));
     f.chart.settings.RsiPeriod = c.period;
-    DrawRsi(f.chart);
+    DrawRsi(f.study());
     EXPECT_EQ(f.Row(37).find(c.title), 0u) << f.Row(37);
     EXPECT_EQ(f.Row(37).find("70% =", 20), std::string::npos) << f.Row(37);
     EXPECT_EQ(f.Row(40).find(kNeedsMoreInformation) == 4, c.refused) << f.Row(40);
@@ -205,7 +206,7 @@ TEST(Rsi, TabDrawsTheLowerWindow) {
   StudyFixture f;
   f.SetSeries(Wave(40));
   f.Press("{Tab}");
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kLower);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kLower);
   EXPECT_EQ(f.Row(37).find("RSI MA=  5 & 10"), 0u);
   EXPECT_EQ(f.screen().pixel(1, 260), 14);  // the held upper window framed in yellow
 }
@@ -283,7 +284,7 @@ class RsiOfARealStock : public testing::Test {
 TEST_F(RsiOfARealStock, LevelsOfBothPeriodsAreWildersToTheCent) {
   StudyFixture f;
   f.SetSeries(bars_);
-  DrawRsi(f.chart);
+  DrawRsi(f.study());
   const std::vector<double> closes = Closes(1.0);
   for (const auto& [n, column] : {std::pair{5, 18}, std::pair{10, 47}}) {
     SCOPED_TRACE(testing::Message() << "n = " << n);
@@ -330,7 +331,7 @@ TEST_F(RsiOfARealStock, IndexOfEveryBarIsWildersRsi) {
     for (int k = n + 1; k <= static_cast<int>(cents.size()); ++k) {
       StudyFixture f;
       f.SetSeries(std::vector<test::Bar>(cents.begin(), cents.begin() + k));
-      DrawRsi(f.chart);
+      DrawRsi(f.study());
       const double index = IndexFromLevels(ReadLevels(f, column), closes[k - 1], n);
       largest = std::max(largest, std::fabs(index - wilder[k].Index()));
     }

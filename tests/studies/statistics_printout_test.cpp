@@ -7,6 +7,7 @@
 #include "shared/errors.h"
 #include "studies/statistics_printout.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -45,7 +46,7 @@ TEST(StatisticsPrintout, LinesOfTheReport) {
   f.SetSeries(LastOfSeptember15());
   const std::string prices = "TEST.DC 920915 C= 101.5 H= 102 L= 99 O= 100 Mid= 100.5 ";
   const std::string bands = "    1214.50    1224.50    1234.50    1244.50    1254.50";
-  chart::RangeProjections projections;
+  RangeProjections projections;
   EXPECT_EQ(StatisticsLines("TEST.DC", f.chart.series, 1234.5f, 10.0f, projections),
             (Lines{prices, kHeading, bands, ""}));
   projections = {.OpenHigh = 103, .OpenLow = 98, .CloseHigh = 104, .CloseLow = 97, .AvgHigh = 103.5f, .AvgLow = 97.5f};
@@ -74,7 +75,7 @@ TEST(StatisticsPrintout, LineOfTheBandsReadsInFiveRightAlignedFields) {
     StudyFixture f;
     f.SetSeries(LastOfSeptember15());
     SetBand(f, c.average, c.band);
-    PrintStatistics(f.chart);
+    PrintStatistics(f.study());
     ASSERT_GE(Printed(f).size(), 3u);
     EXPECT_EQ(Printed(f)[2], c.line);
   }
@@ -87,7 +88,7 @@ TEST(StatisticsPrintout, WholeReportWithAndWithoutTheProjections) {
   const std::string bands = "    1214.50    1224.50    1234.50    1244.50    1254.50";
   struct Case {
     const char* what;
-    chart::RangeProjections ranges;
+    RangeProjections ranges;
     Lines lines;
   };
   const Case cases[] = {
@@ -105,7 +106,7 @@ TEST(StatisticsPrintout, WholeReportWithAndWithoutTheProjections) {
     f.SetSeries(LastOfSeptember15());
     SetBand(f, 1234.5f, 10.0f);
     f.chart.ranges = c.ranges;
-    PrintStatistics(f.chart);
+    PrintStatistics(f.study());
     EXPECT_EQ(Printed(f), c.lines);
     EXPECT_EQ(f.run.backend.captured_printer().jobs(), 1);
     EXPECT_EQ(f.Row(29), "Printing Statistics");
@@ -119,7 +120,7 @@ TEST(StatisticsPrintout, ControlPPrintsAfterTheRangeStudies) {
   const Lines& lines = Printed(f);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[3].find("    AH - OH / AL - OL      "), 0u);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kBoth);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kBoth);
   const std::vector<std::string>& events = f.run.backend.events();
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.front(), "print: " + lines[0]);

@@ -18,7 +18,7 @@ TEST(Stochastic, KStartsAtThePeriodAndDTwoBarsLaterRisingFromTheFoot) {
   StudyFixture f;
   f.SetSeries(Wave(30));
   f.chart.settings.StochasticPeriod = 7;
-  DrawStochastic(f.chart);
+  DrawStochastic(f.study());
   EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom), std::make_pair(f.Column(7), f.Column(30)));
   EXPECT_EQ(f.ColumnsWith(3, kBandTop, kBandBottom).first, f.Column(8));
   EXPECT_EQ(f.screen().pixel(f.Column(8), 348), 3);
@@ -52,7 +52,7 @@ TEST(Stochastic, TitleGivesThePeriodTheEightyAndTwentyLevelsAndTheLastValue) {
     f.SetSeries(c.bars);
     f.chart.settings.StochasticPeriod = c.stochastic_period;
     f.chart.MaPeriod = c.ma_period;
-    DrawStochastic(f.chart);
+    DrawStochastic(f.study());
     EXPECT_EQ(f.Row(37), c.title);
   }
 }
@@ -60,7 +60,7 @@ TEST(Stochastic, TitleGivesThePeriodTheEightyAndTwentyLevelsAndTheLastValue) {
 TEST(Stochastic, TitleColours) {
   StudyFixture f;
   f.SetSeries(SevenBars(95));
-  DrawStochastic(f.chart);
+  DrawStochastic(f.study());
   const std::string row = f.Row(37);
   EXPECT_EQ(f.screen().cell(37, 1).fg, 12);
   EXPECT_EQ(f.screen().cell(37, 1 + static_cast<int>(row.find("80%"))).fg, 15);
@@ -72,7 +72,7 @@ TEST(Stochastic, TitleColours) {
 TEST(Stochastic, ReferenceLinesAtTwentyAndEightyWithTheirLabels) {
   StudyFixture f;
   f.SetSeries(Wave(30));
-  DrawStochastic(f.chart);
+  DrawStochastic(f.study());
   EXPECT_EQ(f.screen().pixel(2, 338), 8);
   EXPECT_EQ(f.screen().pixel(2, 310), 8);
   EXPECT_EQ(f.Row(39).substr(74), " 80");
@@ -85,7 +85,7 @@ TEST(Stochastic, BarWithoutRangeIsWidenedInPlace) {
   std::vector<test::Bar> bars = Wave(10);
   bars[2] = test::Bar{920903, 100, 100, 100, 100};
   f.SetSeries(bars);
-  DrawStochastic(f.chart);
+  DrawStochastic(f.study());
   EXPECT_FLOAT_EQ(f.chart.series.High[3], 100.2f);
   EXPECT_FLOAT_EQ(f.chart.series.Low[3], 99.7996f);
   EXPECT_EQ(f.chart.series.High[4], bars[3].high);
@@ -95,14 +95,14 @@ TEST(Stochastic, BarWithoutRangeIsWidenedInPlace) {
 TEST(Stochastic, WindowOfZeroBarsRaisesDivisionByZero) {
   StudyFixture f;
   f.SetSeries(std::vector<test::Bar>(10, test::Bar{920901, 0, 0, 0, 0}));
-  EXPECT_EQ(ErrorNumber([&] { DrawStochastic(f.chart); }), 11);
+  EXPECT_EQ(ErrorNumber([&] { DrawStochastic(f.study()); }), 11);
 }
 
 TEST(Stochastic, PeriodBelowOneIsRefusedInsideTheWindow) {
   StudyFixture f;
   f.SetSeries(Wave(30));
   f.chart.settings.StochasticPeriod = -2;
-  DrawStochastic(f.chart);
+  DrawStochastic(f.study());
   EXPECT_EQ(f.Row(40), "    " + std::string(kNeedsMoreInformation));
   EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom).second, -1);
 }

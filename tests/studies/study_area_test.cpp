@@ -36,8 +36,8 @@ TEST(StudyWindow, GeometryOfBothWindowsForSmallestStartAndLargestSize) {
     StudyFixture f(c.rows);
     f.SetSeries(Bars({{100, 101, 99, 100}}));
     f.screen().FillRect(0, 0, 639, 349, 5);
-    OpenWindow(f.chart, c.window, false);
-    const chart::StudyArea& a = f.chart.area;
+    OpenWindow(f.study(), c.window, false);
+    const StudyArea& a = f.chart.area;
     EXPECT_EQ(a.TopRow, c.top_row);
     EXPECT_EQ(a.TopY, c.top_y);
     EXPECT_EQ(a.QuarterY, c.quarter_y);
@@ -57,7 +57,7 @@ TEST(StudyWindow, GeometryOfBothWindowsForSmallestStartAndLargestSize) {
     EXPECT_EQ(f.screen().pixel(586, static_cast<int>(c.mid_y)), 15);
     EXPECT_EQ(f.screen().pixel(587, static_cast<int>(c.mid_y)), 0);
 
-    ScaleLabels(f.chart, "T", "M", "B");
+    ScaleLabels(f.study(), "T", "M", "B");
     for (int row = 1; row <= 43; ++row) {
       const uint8_t ch = f.screen().cell(row, 75).ch;
       const uint8_t expected = row == c.label_rows[0] ? 'T' : row == c.label_rows[1] ? 'M' : row == c.label_rows[2] ? 'B' : 0;
@@ -69,7 +69,7 @@ TEST(StudyWindow, GeometryOfBothWindowsForSmallestStartAndLargestSize) {
 TEST(StudyWindow, DrawingStaysInsideTheOpenedBand) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 101, 99, 100}}));
-  OpenWindow(f.chart, Window::Lower, false);
+  OpenWindow(f.study(), Window::Lower, false);
   f.run.graphics().Line(620, 0, 620, 349, 9);
   EXPECT_EQ(f.FirstPixel(620, 0, 349, 9), 296);
   EXPECT_EQ(f.FirstPixel(620, 349, 0, 9), 349);
@@ -83,7 +83,7 @@ TEST(StudyWindow, OutliningTheHeldAreaFramesTheUpperWindowInYellow) {
   f.SetSeries(Bars({{100, 101, 99, 100}}));
   f.chart.area.TopY = 236;
   f.chart.area.BottomY = 284;
-  OpenWindow(f.chart, Window::Lower, true);
+  OpenWindow(f.study(), Window::Lower, true);
   EXPECT_EQ(f.screen().pixel(300, 236), 14);
   EXPECT_EQ(f.screen().pixel(586, 260), 14);
   EXPECT_EQ(f.screen().pixel(300, 300), 15);
@@ -91,8 +91,8 @@ TEST(StudyWindow, OutliningTheHeldAreaFramesTheUpperWindowInYellow) {
 
 TEST(StudyWindow, GeometryKeepsItsValuesForATopRowAboveTheWindows) {
   StudyFixture f;
-  f.chart.area = chart::StudyArea{9, 1, 2, 3, 4, 5};
-  SetAreaGeometry(f.chart);
+  f.chart.area = StudyArea{9, 1, 2, 3, 4, 5};
+  SetAreaGeometry(f.study());
   EXPECT_EQ(f.chart.area.TopY, 1);
   EXPECT_EQ(f.chart.area.BottomY, 2);
 }
@@ -101,15 +101,15 @@ TEST(StudyWindow, BarPositionCountsFromTheChartsLeftEdge) {
   StudyFixture f;
   f.chart.scale.ChartLeftX = 10;
   f.chart.scale.BarsPerPixel = 0.25f;
-  EXPECT_EQ(BarPosition(f.chart, 3), 22.0f);
+  EXPECT_EQ(BarPosition(f.study(), 3), 22.0f);
 }
 
 TEST(StudyWindow, ReferenceLinesSpanTheirCommonWidths) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 101, 99, 100}}));
-  OpenWindow(f.chart, Window::Upper, false);
-  ReferenceLine(f.chart, 240);
-  QuarterLines(f.chart);
+  OpenWindow(f.study(), Window::Upper, false);
+  ReferenceLine(f.study(), 240);
+  QuarterLines(f.study());
   struct Span {
     int y, first, last;
   };
@@ -125,9 +125,9 @@ TEST(StudyWindow, ReferenceLinesSpanTheirCommonWidths) {
 TEST(StudyWindow, TitleBlanksTheRowAndWritesItsPiecesInTheirColours) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 101, 99, 100}}));
-  OpenWindow(f.chart, Window::Upper, false);
-  TextLine(f.chart, 29, 1).Text(std::string(80, 'x'));
-  Title(f.chart).Colour(12).Text("Up").Number(7).Colour(3).Text("days").Number(-0.5f);
+  OpenWindow(f.study(), Window::Upper, false);
+  TextLine(f.study(), 29, 1).Text(std::string(80, 'x'));
+  Title(f.study()).Colour(12).Text("Up").Number(7).Colour(3).Text("days").Number(-0.5f);
   EXPECT_EQ(f.Row(29), "Up 7 days-.5");
   EXPECT_EQ(f.screen().cell(29, 1).fg, 12);
   EXPECT_EQ(f.screen().cell(29, 4).fg, 12);
@@ -138,8 +138,8 @@ TEST(StudyWindow, TitleBlanksTheRowAndWritesItsPiecesInTheirColours) {
 
 TEST(ScaleLabels, LowerWindowOfFourRowsMovesTheMiddleLabelUpOffTheBottomRow) {
   StudyFixture f(4);
-  OpenWindow(f.chart, Window::Lower, false);
-  ScaleLabels(f.chart, " 80  ", " mid ", " 20  ");
+  OpenWindow(f.study(), Window::Lower, false);
+  ScaleLabels(f.study(), " 80  ", " mid ", " 20  ");
   EXPECT_EQ(f.Row(41).substr(74), " 80");
   EXPECT_EQ(f.Row(42).substr(74), " mid");
   EXPECT_EQ(f.Row(43).substr(74), " 20");

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "chart/chart_studies.h"
 #include "chart/preparation.h"
 #include "shared/rounding.h"
 #include "studies/study_area.h"
@@ -29,7 +30,9 @@ void StudyFixture::SetSeries(const std::vector<test::Bar>& bars) {
   scale.LabelColumn = 75;
 }
 
-int StudyFixture::Column(int i) const { return static_cast<int>(RoundEven(BarPosition(chart, static_cast<float>(i)))); }
+StudyContext StudyFixture::study() { return chart::StudyContextOf(chart); }
+
+int StudyFixture::Column(int i) { return static_cast<int>(RoundEven(BarPosition(study(), static_cast<float>(i)))); }
 
 std::optional<int> StudyFixture::FirstPixel(int x, int y1, int y2, uint8_t colour) const {
   const int step = y2 >= y1 ? 1 : -1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "studies/bar_values.h"
+#include "studies/study_context.h"
 #include "support/chart/chart_fixture.h"
 
 namespace kes::studies {
@@ -20,8 +21,10 @@ struct StudyFixture : test::ChartFixture {
 
   // The bars, their ranges and the horizontal scale of the price chart.
   void SetSeries(const std::vector<test::Bar>& bars);
+  // The context the chart draws a study with, made from the chart as it is now.
+  StudyContext study();
   // The pixel column of bar i.
-  int Column(int i) const;
+  int Column(int i);
   platform::Screen& screen() { return run.screen(); }
   // The text of a row, trailing blanks removed.
   std::string Row(int row) const { return run.Row(row); }

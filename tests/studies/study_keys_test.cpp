@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "chart/chart_drawing.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
 namespace {
 
-namespace mark = chart::window_mark;
+namespace mark = window_mark;
 
 TEST(StudyKeys, KeyDrawsItsStudyAndMarksItsWindow) {
   struct Case {

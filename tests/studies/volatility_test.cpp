@@ -8,13 +8,14 @@
 
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "studies/volatility.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
 namespace {
 
-namespace mark = chart::window_mark;
+namespace mark = window_mark;
 
 // With the start size the lower window's frame runs from row 300 to 348 and
 // the upper's from 236 to 284; both studies draw up from one row above the
@@ -76,7 +77,7 @@ TEST(VolatilityPlot, BandFromMaPeriodOnScaledToTheWindow) {
     for (int i = std::max<int>(c.ma_period, 1); i <= 30; ++i) {
       f.chart.derived.MaBand[i] = c.band.contains(i) ? c.band.at(i) : c.rest;
     }
-    DrawVolatility(f.chart);
+    DrawVolatility(f.study());
     EXPECT_EQ(f.Row(37), "Volatility plot");
     EXPECT_EQ(LeftmostColumnWith(f, kLowerTop, kLowerFoot, 11), c.first_bar == 0 ? -1 : f.Column(c.first_bar));
     for (const auto& [bar, row] : c.top_row) {
@@ -86,7 +87,7 @@ TEST(VolatilityPlot, BandFromMaPeriodOnScaledToTheWindow) {
 }
 
 TEST(VolatilityPlot, BandFromTheAveragesFirstBarAndItsExtremes) {
-  chart::Series band{};
+  Series band{};
   for (int i = 5; i <= 30; ++i) band[i] = static_cast<float>(i % 7);
   const struct {
     const char* what;
@@ -117,7 +118,7 @@ TEST(VolatilityPlot, BandFromTheAveragesFirstBarAndItsExtremes) {
 TEST(VolatilityPlot, TitleColours) {
   StudyFixture f;
   f.SetSeries(Wave(30));
-  DrawVolatility(f.chart);
+  DrawVolatility(f.study());
   EXPECT_EQ(f.screen().cell(37, 1).fg, 12);
   EXPECT_EQ(f.run.graphics().colour(), 15);
 }
@@ -140,7 +141,7 @@ TEST(UpDownVolatility, SumsOfTheLastMovesOnTheirOwnScale) {
   StudyFixture f;
   f.SetSeries(SevenMoves());
   f.chart.settings.OpenCloseRangeMa = 2;
-  DrawUpDownVolatility(f.chart);
+  DrawUpDownVolatility(f.study());
   struct Point {
     int bar, row;
     uint8_t colour;
@@ -203,7 +204,7 @@ TEST(UpDownVolatility, RealSeriesSumsOfTheLastMoves) {
 TEST(UpDownVolatility, LinesBeginAfterTheFirstWindow) {
   StudyFixture f;
   f.SetSeries(Wave(30));
-  DrawUpDownVolatility(f.chart);
+  DrawUpDownVolatility(f.study());
   EXPECT_EQ(LeftmostColumnWith(f, kUpperBandTop, kUpperFoot, 3), f.Column(6));
   EXPECT_EQ(LeftmostColumnWith(f, kUpperBandTop, kUpperFoot, 9), f.Column(6));
 }
@@ -213,7 +214,7 @@ TEST(UpDownVolatility, CloseOfZeroLeavesOutTheSegmentFromItsBar) {
   std::vector<test::Bar> bars = Wave(30);
   bars[14].close = 0;
   f.SetSeries(bars);
-  DrawUpDownVolatility(f.chart);
+  DrawUpDownVolatility(f.study());
   for (const uint8_t colour : {3, 9}) {
     SCOPED_TRACE(int{colour});
     EXPECT_TRUE(ColumnsHold(f, f.Column(14) + 1, f.Column(15) - 1, colour));
@@ -225,7 +226,7 @@ TEST(UpDownVolatility, CloseOfZeroLeavesOutTheSegmentFromItsBar) {
 TEST(UpDownVolatility, TitleLabelsAndColours) {
   StudyFixture f;
   f.SetSeries(Wave(30));
-  DrawUpDownVolatility(f.chart);
+  DrawUpDownVolatility(f.study());
   const std::string title = "Up - Down Volatility averaged  5  days     High/Close Vol     Close/Low Vol";
   EXPECT_EQ(f.Row(29), title);
   EXPECT_EQ(f.screen().cell(29, 1).fg, 12);
@@ -265,7 +266,7 @@ TEST(UpDownVolatility, PeriodAndMaPeriodAfterwards) {
     f.SetSeries(c.bars);
     f.chart.MaPeriod = 14;
     f.chart.settings.OpenCloseRangeMa = c.open_close_range_ma;
-    EXPECT_EQ(ErrorNumber([&] { DrawUpDownVolatility(f.chart); }), c.error);
+    EXPECT_EQ(ErrorNumber([&] { DrawUpDownVolatility(f.study()); }), c.error);
     EXPECT_EQ(f.Row(29).find(c.title), 0u) << f.Row(29);
     EXPECT_EQ(f.chart.MaPeriod, c.ma_period_after);
   }

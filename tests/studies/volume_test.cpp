@@ -16,13 +16,14 @@
 #include "chart/price_drawing.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "studies/volume.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
 namespace {
 
-namespace mark = chart::window_mark;
+namespace mark = window_mark;
 
 // With the start size the lower window's frame runs from row 300 to row 348;
 // bars stand on row 347.
@@ -55,7 +56,7 @@ int LeftmostColumnWith(StudyFixture& f, uint8_t colour) {
 TEST(VolumeStudies, SeriesWithoutVolumeShowsTheTitleAndTheMessageOnly) {
   struct Case {
     const char* what;
-    void (*draw)(chart::Chart&);
+    StudyFunction draw;
     const char* title;
   };
   const Case cases[] = {
@@ -72,7 +73,7 @@ TEST(VolumeStudies, SeriesWithoutVolumeShowsTheTitleAndTheMessageOnly) {
     }
     Prepared(f, bars);
     ASSERT_EQ(f.chart.quality.NoVolumeData, 1);
-    c.draw(f.chart);
+    c.draw(f.study());
     EXPECT_EQ(f.Row(37), c.title);
     EXPECT_EQ(f.screen().cell(37, 1).fg, 12);
     EXPECT_EQ(f.Row(40), "    " + std::string(kNeedsMoreInformation));
@@ -85,7 +86,7 @@ TEST(VolumeOpenInterest, TitleNamesItsLinesAndTheMovingAveragePeriod) {
   StudyFixture f;
   Prepared(f, WithVolumes(Wave(20), std::vector<float>(20, 1000)));
   f.chart.MaPeriod = 9;
-  DrawVolumeOpenInterest(f.chart);
+  DrawVolumeOpenInterest(f.study());
   const std::string title = "Volume & Open Interest  (Vol)  (OI)  (3 day MA of Vol) MA Type=  9";
   EXPECT_EQ(f.Row(37), title);
   struct Piece {
@@ -104,7 +105,7 @@ TEST(VolumeOpenInterest, BarsFromBarTwoAverageFromBarThreeOpenInterestFromBarOne
   StudyFixture f;
   Prepared(f, WithVolumes(Wave(12), {4900, 2450, 1000, 4900, 500, 500, 500, 500, 500, 500, 500, 500}, 2000));
   ASSERT_EQ(f.chart.quality.PeakVolume, 4900);
-  DrawVolumeOpenInterest(f.chart);
+  DrawVolumeOpenInterest(f.study());
   EXPECT_EQ(LeftmostColumnWith(f, 12), f.Column(2));
   EXPECT_EQ(f.FirstPixel(f.Column(2), kTopY, kBase, 12), 323);    // 347 - 2450 * .0096
   EXPECT_EQ(f.FirstPixel(f.Column(3), kTopY, kBase, 12), 337);    // 347 - 1000 * .0096
@@ -118,7 +119,7 @@ TEST(VolumeOpenInterest, BarsFromBarTwoAverageFromBarThreeOpenInterestFromBarOne
 TEST(VolumeOpenInterest, DrawingLimitIsLiftedAfterwards) {
   StudyFixture f;
   Prepared(f, WithVolumes(Wave(12), std::vector<float>(12, 1000)));
-  DrawVolumeOpenInterest(f.chart);
+  DrawVolumeOpenInterest(f.study());
   EXPECT_FALSE(f.run.graphics().viewport_active());
 }
 
@@ -206,7 +207,7 @@ TEST(OnBalanceVolume, TotalsOfMovesWeightedByTheNextVolumeOverTheRange) {
     SCOPED_TRACE(c.what);
     StudyFixture f;
     Prepared(f, c.bars);
-    DrawOnBalanceVolume(f.chart);
+    DrawOnBalanceVolume(f.study());
     EXPECT_EQ(f.Row(37), "William's On Balance Volume Study");
     EXPECT_EQ(LeftmostColumnWith(f, 11), f.Column(2));
     for (const auto& [bar, row] : c.top_row) EXPECT_EQ(f.FirstPixel(f.Column(bar), kTopY, kBase, 11), row) << bar;
@@ -219,12 +220,12 @@ TEST(OnBalanceVolume, LastBarsMoveChangesNothing) {
   std::vector<test::Bar> bars = WithVolumes(Wave(12), {100, 900, 300, 700, 200, 800, 400, 600, 500, 100, 900, 300});
   StudyFixture a;
   Prepared(a, bars);
-  DrawOnBalanceVolume(a.chart);
+  DrawOnBalanceVolume(a.study());
   bars.back().close = bars.back().high;
   bars.back().open = bars.back().low;
   StudyFixture b;
   Prepared(b, bars);
-  DrawOnBalanceVolume(b.chart);
+  DrawOnBalanceVolume(b.study());
   for (int i = 2; i <= 11; ++i) {
     EXPECT_EQ(a.FirstPixel(a.Column(i), kTopY, kBase, 11), b.FirstPixel(b.Column(i), kTopY, kBase, 11)) << i;
   }
@@ -236,7 +237,7 @@ TEST(OnBalanceVolume, RealSeriesBarsMatchAnIndependentTotal) {
   ASSERT_EQ(bars.size(), 253u);
   StudyFixture f;
   Prepared(f, bars);
-  DrawOnBalanceVolume(f.chart);
+  DrawOnBalanceVolume(f.study());
 
   std::vector<double> total(bars.size(), 0.0);
   double running = 0.0, highest = 0.0, lowest = 10000.0;
@@ -265,7 +266,7 @@ TEST(VolumeStudies, RealSeriesStaysInTheLowerWindow) {
     f.chart.area.TopY = 236;  // the upper window held, as the chart screen loop holds it
     f.chart.area.BottomY = 284;
     f.screen().FillRect(0, 0, 639, 349, 5);
-    draw(f.chart);
+    draw(f.study());
     for (int y = 0; y < 232; ++y) {
       for (int x = 0; x < 640; ++x) ASSERT_EQ(f.screen().pixel(x, y), 5) << x << "," << y;
     }

@@ -4,6 +4,7 @@
 #include "chart/steps.h"
 #include "shared/errors.h"
 #include "studies/studies.h"
+#include "studies/study_table.h"
 #include "studies/weekday_ranges.h"
 #include "studies/weekdays.h"
 #include "study_fixture.h"
@@ -32,9 +33,9 @@ enum class Study { Close, Open };
 
 void Draw(StudyFixture& f, Study study) {
   if (study == Study::Close) {
-    DrawWeekdayCloseRanges(f.chart);
+    DrawWeekdayCloseRanges(f.study());
   } else {
-    DrawWeekdayOpenRanges(f.chart);
+    DrawWeekdayOpenRanges(f.study());
   }
 }
 
@@ -89,7 +90,7 @@ TEST(WeekdayRanges, FiveWeeksOfFourPixelsInGroupsOfFiftyThree) {
   StudyFixture f;
   f.SetSeries(Weeks(30));
   f.chart.settings.OpenCloseRangeMa = 5;
-  DrawWeekdayCloseRanges(f.chart);
+  DrawWeekdayCloseRanges(f.study());
   EXPECT_EQ(f.Row(40), " MON    TUE    WED    THU    FRI");
   const int below_mid = 325;
   for (const int x : {37, 41, 45, 49, 53, 93, 109}) EXPECT_EQ(f.screen().pixel(x, below_mid), 3) << x;
@@ -171,7 +172,7 @@ TEST(WeekdayRanges, TooManyWeeksDropTenAtATime) {
   StudyFixture f;
   f.SetSeries(BarsOn(days, ByWeekday));
   f.chart.settings.OpenCloseRangeMa = 103;
-  DrawWeekdayCloseRanges(f.chart);
+  DrawWeekdayCloseRanges(f.study());
   EXPECT_EQ(f.Row(37), "Plots Weekdays Range Relative to Closing Price - stats based on past 90 weeks");
   EXPECT_EQ(f.Row(40).substr(0, 20), " MON" + std::string(13, ' ') + "TUE");
 }
@@ -248,8 +249,8 @@ TEST(WeekdayRanges, KeysDrawTheStudiesAndMarkTheirWindows) {
     const char* title;
     int16_t marks;
   };
-  for (const Case c : {Case{"f", 37, "Plots Weekdays Range Relative to Closing Price", chart::window_mark::kLower},
-                       Case{"r", 29, "Plots Weekdays Range Relative to Opening Price", chart::window_mark::kUpper}}) {
+  for (const Case c : {Case{"f", 37, "Plots Weekdays Range Relative to Closing Price", window_mark::kLower},
+                       Case{"r", 29, "Plots Weekdays Range Relative to Opening Price", window_mark::kUpper}}) {
     SCOPED_TRACE(c.key);
     StudyFixture f;
     f.SetSeries(Weeks(30));

@@ -96,8 +96,8 @@ TEST(Weekdays, DaysAndWeeksBetweenDateNumbers) {
   }
 }
 
-chart::PriceSeries SeriesOfDates(const std::vector<float>& dates) {
-  chart::PriceSeries s;
+PriceSeries SeriesOfDates(const std::vector<float>& dates) {
+  PriceSeries s;
   s.Count = static_cast<int16_t>(dates.size());
   for (std::size_t k = 0; k < dates.size(); ++k) s.Date[k + 1] = dates[k];
   return s;
@@ -118,7 +118,7 @@ TEST(Weekdays, FillWeekdaysCountsBackWithinAMonthAndAfreshAcrossMonths) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const chart::Series weekday = FillWeekdays(SeriesOfDates(c.dates));
+    const Series weekday = FillWeekdays(SeriesOfDates(c.dates));
     for (std::size_t k = 0; k < c.dates.size(); ++k) EXPECT_EQ(weekday[k + 1], c.weekdays[k]) << c.dates[k];
   }
 }
@@ -129,7 +129,7 @@ TEST(Weekdays, FillWeekdaysOverAYearOfSchoolDays) {
   const std::vector<Day> days = SchoolDays(Day{year{2023}, March, 2d}, 260);
   std::vector<float> dates;
   for (const Day& d : days) dates.push_back(DateNumber(d));
-  const chart::Series weekday = FillWeekdays(SeriesOfDates(dates));
+  const Series weekday = FillWeekdays(SeriesOfDates(dates));
   for (std::size_t k = 0; k < days.size(); ++k) ASSERT_EQ(weekday[k + 1], CalendarWeekday(days[k])) << dates[k];
 }
 

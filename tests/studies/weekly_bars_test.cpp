@@ -32,7 +32,7 @@ std::vector<WeeklyBar> Converted(const std::vector<test::Bar>& bars) {
   test::ChartFixture f;
   f.SetBars(bars);
   WeeklyBars(f.chart.series);
-  const chart::PriceSeries& s = f.chart.series;
+  const PriceSeries& s = f.chart.series;
   std::vector<WeeklyBar> weeks;
   for (int i = 1; i <= s.Count; ++i) {
     weeks.push_back({s.Date[i], s.Open[i], s.High[i], s.Low[i], s.Close[i], s.Volume[i], s.OpenInterest[i]});
@@ -116,11 +116,11 @@ TEST(WeeklyBars, WeeklyBarsOfWeeklyBarsAreTheSameBars) {
     test::ChartFixture f;
     f.SetBars(c.bars);
     WeeklyBars(f.chart.series);
-    chart::PriceSeries once = f.chart.series;
+    PriceSeries once = f.chart.series;
     ASSERT_EQ(once.Count, c.weeks);
     WeeklyBars(f.chart.series);
     EXPECT_EQ(f.chart.series.Count, once.Count);
-    for (int column = 1; column < chart::kColumns; ++column) {
+    for (int column = 1; column < kColumns; ++column) {
       EXPECT_EQ(f.chart.series.column(column), once.column(column)) << "column " << column;
     }
   }
@@ -191,7 +191,7 @@ TEST(WeeklyChartKey, PressedTwiceKeepsTheWeeklyBars) {
   f.SetBars(FourWeeks());
   f.Prepare();
   f.Press("w");
-  const chart::PriceSeries weekly = f.chart.series;
+  const PriceSeries weekly = f.chart.series;
   f.Press("w");
   ASSERT_EQ(f.chart.series.Count, 4);
   EXPECT_EQ(f.chart.series.Date, weekly.Date);
@@ -215,7 +215,7 @@ TEST(WeeklyChartKey, EquivolumeBoxesAreMeasuredForTheWeeklyBars) {
   const int count = f.chart.series.Count;
   ASSERT_GT(count, 1);
   EXPECT_EQ(f.chart.series.Volume[count], 1500);
-  const chart::Series& widths = f.chart.derived.BarX;
+  const Series& widths = f.chart.derived.BarX;
   EXPECT_TRUE(std::all_of(&widths[2], &widths[count] + 1, [&](float w) { return w == widths[2]; }));
   EXPECT_EQ(f.chart.equivolume.ready, 1);
 }

@@ -7,6 +7,7 @@
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
+#include "studies/study_table.h"
 #include "study_fixture.h"
 
 namespace kes::studies {
@@ -36,7 +37,7 @@ TEST(WilliamsR, KFromThePeriodOnAndDTwoBarsLaterComingDownFromTheTop) {
   StudyFixture f;
   f.SetSeries(Wave(30));
   f.chart.settings.StochasticPeriod = 7;
-  DrawWilliamsR(f.chart);
+  DrawWilliamsR(f.study());
   EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom), std::make_pair(f.Column(7), f.Column(30)));
   EXPECT_EQ(f.ColumnsWith(3, kBandTop, kBandBottom).first, f.Column(8));
   EXPECT_EQ(f.screen().pixel(f.Column(8), kTopY), 3);
@@ -71,7 +72,7 @@ TEST(WilliamsR, TitleGivesTheWindowTheLevelsAndTheLastValue) {
     f.SetSeries(SevenBars(c.close));
     f.chart.settings.StochasticPeriod = c.stochastic_period;
     f.chart.MaPeriod = c.ma_period;
-    DrawWilliamsR(f.chart);
+    DrawWilliamsR(f.study());
     EXPECT_EQ(f.Row(37), c.title);
   }
 }
@@ -79,7 +80,7 @@ TEST(WilliamsR, TitleGivesTheWindowTheLevelsAndTheLastValue) {
 TEST(WilliamsR, TitleColoursLabelsAndReferenceLines) {
   StudyFixture f;
   f.SetSeries(SevenBars(95));
-  DrawWilliamsR(f.chart);
+  DrawWilliamsR(f.study());
   const std::string row = f.Row(37);
   const auto colour_at = [&](const char* text) { return f.screen().cell(37, 1 + static_cast<int>(row.find(text))).fg; };
   EXPECT_EQ(colour_at("William's"), 14);
@@ -99,7 +100,7 @@ TEST(WilliamsR, CloseAtTheHighestHighOnTopAndAtTheLowestLowAtTheBottom) {
   StudyFixture f;
   f.SetSeries(Bars({{100, 110, 90, 110}, {100, 110, 90, 110}, {100, 110, 90, 110}, {100, 110, 90, 90}}));
   f.chart.settings.StochasticPeriod = 3;
-  DrawWilliamsR(f.chart);
+  DrawWilliamsR(f.study());
   EXPECT_EQ(f.screen().pixel(f.Column(3), kTopY), 12);
   EXPECT_EQ(f.screen().pixel(f.Column(4), kBottomY), 12);
 }
@@ -110,7 +111,7 @@ TEST(WilliamsR, FlatBarIsWidenedByFifteenHundredthsOfAPercent) {
   std::vector<test::Bar> bars = Wave(20);
   bars[9] = test::Bar{920910, 50, 50, 50, 50};
   f.SetSeries(bars);
-  DrawWilliamsR(f.chart);
+  DrawWilliamsR(f.study());
   f.Prepare();
   EXPECT_FLOAT_EQ(f.chart.series.High[10], 50.075f);
   EXPECT_FLOAT_EQ(f.chart.series.Low[10], 49.925f);
@@ -120,14 +121,14 @@ TEST(WilliamsR, FlatBarIsWidenedByFifteenHundredthsOfAPercent) {
 TEST(WilliamsR, WindowOfZeroBarsRaisesDivisionByZero) {
   StudyFixture f;
   f.SetSeries(std::vector<test::Bar>(10, test::Bar{920901, 0, 0, 0, 0}));
-  EXPECT_EQ(ErrorNumber([&] { DrawWilliamsR(f.chart); }), 11);
+  EXPECT_EQ(ErrorNumber([&] { DrawWilliamsR(f.study()); }), 11);
 }
 
 TEST(WilliamsR, WindowBelowOneBarIsRefusedInsideTheWindow) {
   StudyFixture f;
   f.SetSeries(Wave(30));
   f.chart.settings.StochasticPeriod = -3;
-  DrawWilliamsR(f.chart);
+  DrawWilliamsR(f.study());
   EXPECT_EQ(f.Row(40).substr(0, 50), "    " + std::string(kNeedsMoreInformation));
   EXPECT_EQ(f.ColumnsWith(12, kBandTop, kBandBottom).second, -1);
 }
@@ -137,7 +138,7 @@ TEST(WilliamsR, KeyDrawsTheStudyAndMarksTheLowerWindow) {
   f.SetSeries(Wave(30));
   f.Press("%");
   EXPECT_EQ(f.Row(37).find("William's %R - 7 MA"), 0u) << f.Row(37);
-  EXPECT_EQ(f.chart.loop.window_marks, chart::window_mark::kLower);
+  EXPECT_EQ(f.chart.loop.window_marks, window_mark::kLower);
 }
 
 // The textbook %R of the window of n bars ending at bar e (0-based, last included).
@@ -169,7 +170,7 @@ TEST(WilliamsR, RealSeriesMatchesTheTextbookAtEveryBar) {
   for (std::size_t count = n; count <= bars.size(); ++count) {
     StudyFixture f;
     f.SetSeries(std::vector<test::Bar>(bars.begin(), bars.begin() + static_cast<std::ptrdiff_t>(count)));
-    DrawWilliamsR(f.chart);
+    DrawWilliamsR(f.study());
     const TitleNumbers t = ReadTitle(f);
     const Textbook want = TextbookR(bars, count - 1, n);
     ASSERT_EQ(t.n, 7);
@@ -191,7 +192,7 @@ TEST(WilliamsR, RealSeriesCurveFollowsTheTextbook) {
   const std::vector<test::Bar> bars = StockBars();
   StudyFixture f(11);
   f.SetSeries(bars);
-  DrawWilliamsR(f.chart);
+  DrawWilliamsR(f.study());
   const float top = f.chart.area.TopY, bottom = f.chart.area.BottomY;
   for (std::size_t e = 6; e < bars.size(); ++e) {
     const double y = bottom - (TextbookR(bars, e, 7).percent_r + 100) * 0.88;

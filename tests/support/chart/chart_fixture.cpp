@@ -11,7 +11,7 @@ ChartFixture::ChartFixture(std::string_view keys) : run(keys), chart(run.console
 }
 
 void ChartFixture::SetBars(const std::vector<Bar>& bars, std::string_view file_name) {
-  chart::PriceSeries& s = chart.series;
+  PriceSeries& s = chart.series;
   s.ClearCells();
   s.Count = static_cast<int16_t>(bars.size());
   for (std::size_t k = 0; k < bars.size(); ++k) {

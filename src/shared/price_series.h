@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-namespace kes::chart {
+namespace kes {
 
 inline constexpr int kSlots = 401;
 inline constexpr int kMaxBars = 400;
@@ -83,4 +83,4 @@ struct DerivedSeries {
   }
 };
 
-}  // namespace kes::chart
+}  // namespace kes

@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "data/data_directories.h"
+#include "chart/data_directories.h"
 #include "shared/files/shared_files.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 namespace {
 
@@ -194,4 +194,4 @@ void DirectoryTableScreen(platform::Console& console) {
   WriteDirectoryList(console.files(), table.list());
 }
 
-}  // namespace kes::data
+}  // namespace kes::chart

@@ -1,18 +1,18 @@
 // The spread of two symbols: the prompt for the second symbol, the lining up
 // and the spread screen.
-#include "data/spread.h"
+#include "chart/spread.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
 
+#include "chart/spread_screen.h"
 #include "data/spread_lineup.h"
-#include "data/spread_screen.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 namespace {
 
@@ -24,7 +24,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 // The first series' name in the title: the MetaStock security name, else
 // the file name without its extension.
-std::string TitleName(const chart::Chart& chart) {
+std::string TitleName(const Chart& chart) {
   if (chart.settings.DataExtension != "DOP") return chart.FileName.substr(0, chart.FileName.find('.'));
   std::string name = chart.IssueName;
   name.erase(name.find_last_not_of(' ') + 1);
@@ -66,7 +66,7 @@ void ClearSpreadScreen(platform::Graphics& g) {
   g.ClearScreen();
 }
 
-std::optional<std::string> AskForSecondSymbol(const chart::Chart& chart) {
+std::optional<std::string> AskForSecondSymbol(const Chart& chart) {
   platform::Graphics& g = chart.console.graphics();
   for (;;) {
     ClearSpreadScreen(g);
@@ -81,15 +81,15 @@ std::optional<std::string> AskForSecondSymbol(const chart::Chart& chart) {
   }
 }
 
-void ShowSpreadScreen(const chart::Chart& chart, std::string_view entry, const chart::PriceSeries& second,
+void ShowSpreadScreen(const Chart& chart, std::string_view entry, const PriceSeries& second,
                       const std::string& second_name) {
-  const bool same_root = SameRoot(ChartSymbol(chart.FullName), entry);
-  const LineUp lineup = LineUpSeries(chart.series, second);
-  const SpreadValues values = ComputeSpread(chart.series, second, lineup, same_root);
+  const bool same_root = data::SameRoot(ChartSymbol(chart.FullName), entry);
+  const data::LineUp lineup = data::LineUpSeries(chart.series, second);
+  const data::SpreadValues values = data::ComputeSpread(chart.series, second, lineup, same_root);
   platform::Graphics& g = chart.console.graphics();
   ClearSpreadScreen(g);
   DrawSpreadScreen(g, SpreadScreen{chart.series, second, lineup, values, TitleName(chart), second_name});
   chart.console.input().WaitKey();
 }
 
-}  // namespace kes::data
+}  // namespace kes::chart

@@ -4,7 +4,7 @@
 
 #include "platform/headless/key_script.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 namespace {
 
@@ -37,21 +37,21 @@ void BinaryLoad::Write(std::string_view folder, std::string_view file_name, std:
   dir.Write(path + std::string(file_name), contents);
 }
 
-chart::LoadState BinaryLoad::State(std::string file_name, std::string_view keys) {
+LoadState BinaryLoad::State(std::string file_name, std::string_view keys) {
   FileName = std::move(file_name);
   full_name_ = DataDir + FileName;
   backend.Append(platform::ParseKeyScript(keys));
-  return chart::LoadState{series, FileName, full_name_, DataDir, IssueName};
+  return LoadState{series, FileName, full_name_, DataDir, IssueName};
 }
 
 void BinaryLoad::Read(std::string file_name, std::string_view keys) {
-  chart::LoadState state = State(std::move(file_name), keys);
-  Record(chart::ReadSymbol(chart::LoadEnvironment{console, settings, kChartBottomRow}, state, chart::LoadRole::Chart));
+  LoadState state = State(std::move(file_name), keys);
+  Record(ReadSymbol(LoadEnvironment{console, settings, kChartBottomRow}, state, LoadRole::Chart));
 }
 
 void BinaryLoad::Load(std::string file_name, std::string_view keys) {
-  chart::LoadState state = State(std::move(file_name), keys);
-  Record(chart::LoadPriceSeries(chart::LoadEnvironment{console, settings, kChartBottomRow}, state));
+  LoadState state = State(std::move(file_name), keys);
+  Record(LoadPriceSeries(LoadEnvironment{console, settings, kChartBottomRow}, state));
 }
 
 std::string BinaryLoad::Row(int row) const { return TrimmedRow(console.screen(), row); }
@@ -62,4 +62,4 @@ std::string BinaryLoad::RowAtWait(std::size_t wait, int row) const {
   return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)] : "";
 }
 
-}  // namespace kes::data
+}  // namespace kes::chart

@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 // The size of the file or directory of that name, hidden ones included, or -1
 // when nothing of that name exists. A size beyond 32 bits reads as the largest
@@ -32,6 +32,6 @@ void DirectoryTableScreen(platform::Console& console);
 // path the data directory; the message row says so. Without DATA.DIR, or for
 // an unused entry, nothing changes and the message row says that no other
 // directories are on file. True when an entry was selected.
-bool SelectDirectoryEntry(chart::Chart& chart, int16_t n);
+bool SelectDirectoryEntry(Chart& chart, int16_t n);
 
-}  // namespace kes::data
+}  // namespace kes::chart

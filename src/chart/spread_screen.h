@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "chart/price_series.h"
 #include "data/spread_lineup.h"
 #include "platform/graphics.h"
+#include "shared/price_series.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 struct SpreadScreen {
-  const chart::PriceSeries& first;
-  const chart::PriceSeries& second;
-  const LineUp& lineup;
-  const SpreadValues& values;
+  const PriceSeries& first;
+  const PriceSeries& second;
+  const data::LineUp& lineup;
+  const data::SpreadValues& values;
   std::string name1;
   std::string name2;
 };
@@ -22,4 +22,4 @@ struct SpreadScreen {
 // Draws on a cleared screen; leaves the viewport and world coordinates reset.
 void DrawSpreadScreen(platform::Graphics& g, const SpreadScreen& screen);
 
-}  // namespace kes::data
+}  // namespace kes::chart

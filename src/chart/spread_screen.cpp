@@ -1,17 +1,21 @@
-#include "data/spread_screen.h"
+#include "chart/spread_screen.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "data/spread.h"
+#include "chart/spread.h"
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 namespace {
+
+using data::CloseRange;
+using data::LineUp;
+using data::SpreadValues;
 
 struct Panel {
   int x1, y1, x2, y2;
@@ -40,7 +44,7 @@ void PrintAt(platform::Graphics& g, int row, int col, uint8_t colour, std::strin
 }
 
 // A date of the table, 0 for a bar number outside it.
-float DateAt(const chart::PriceSeries& s, int bar) { return bar >= 0 && bar <= chart::kMaxBars ? s.Date[bar] : 0; }
+float DateAt(const PriceSeries& s, int bar) { return bar >= 0 && bar <= kMaxBars ? s.Date[bar] : 0; }
 
 // Centred over the upper panel; a title too long for that starts at column 1.
 void DrawTitle(platform::Graphics& g, const SpreadScreen& s) {
@@ -82,7 +86,7 @@ void DrawMonthDots(platform::Graphics& g, float x, const CloseRange& range, int 
   }
 }
 
-bool StartsMonth(const chart::PriceSeries& s, int bar) { return s.Date[bar + 1] - s.Date[bar] > kMonthStep; }
+bool StartsMonth(const PriceSeries& s, int bar) { return s.Date[bar + 1] - s.Date[bar] > kMonthStep; }
 
 void DrawClosesPanel(platform::Graphics& g, const SpreadScreen& s) {
   const LineUp& l = s.lineup;
@@ -93,7 +97,7 @@ void DrawClosesPanel(platform::Graphics& g, const SpreadScreen& s) {
   const auto value1 = [&](int bar) { return Divide(s.first.Close[bar], v.midpoint1); };
   const auto value2 = [&](int bar) { return Divide(s.second.Close[bar], v.midpoint2); };
   for (int i = l.start; i <= l.M - 1; ++i) {
-    if (!Paired(s.first, s.second, l, i)) continue;
+    if (!data::Paired(s.first, s.second, l, i)) continue;
     const int i1 = l.Bar1(i);
     const int i2 = l.Bar2(i);
     const auto x = static_cast<float>(i);
@@ -163,4 +167,4 @@ void DrawSpreadScreen(platform::Graphics& g, const SpreadScreen& s) {
   DrawFootLines(g, s);
 }
 
-}  // namespace kes::data
+}  // namespace kes::chart

@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_directories.h"
+#include "chart/data_directories.h"
 #include "shared/directory_list.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 namespace {
 
@@ -26,7 +26,7 @@ DirectoryEntry EntryUpTo(std::string_view text, int n) {
   return entry;
 }
 
-void ShowOnMessageRow(chart::Chart& chart, int col, uint8_t colour, std::string_view text) {
+void ShowOnMessageRow(Chart& chart, int col, uint8_t colour, std::string_view text) {
   platform::Graphics& g = chart.console.graphics();
   const int row = chart.layout.ChartBottomRow + 2;
   g.Locate(row, 1);
@@ -41,7 +41,7 @@ void ShowOnMessageRow(chart::Chart& chart, int col, uint8_t colour, std::string_
 
 // An unused entry is refused like a missing file: taking its empty extension
 // and field order would leave no price file that the next load could read.
-bool SelectDirectoryEntry(chart::Chart& chart, int16_t n) {
+bool SelectDirectoryEntry(Chart& chart, int16_t n) {
   const platform::Files& files = chart.console.files();
   const DirectoryEntry entry = FileProbe(files, kDirectoryListFileName) < 0
                                    ? DirectoryEntry{}
@@ -61,4 +61,4 @@ bool SelectDirectoryEntry(chart::Chart& chart, int16_t n) {
   return true;
 }
 
-}  // namespace kes::data
+}  // namespace kes::chart

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "chart/price_load.h"
-#include "chart/price_series.h"
-#include "fixture_writers.h"
+#include "data/fixture_writers.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
+#include "shared/price_series.h"
 #include "shared/settings.h"
 #include "support/temp_dir.h"
 
-namespace kes::data {
+namespace kes::chart {
 
 // The text rows 1..43 of a screen, trailing blanks removed.
 using ScreenText = std::vector<std::string>;
@@ -57,16 +57,16 @@ class BinaryLoad {
   WaitRecordingBackend backend;
   platform::Console console;
   Settings settings;
-  chart::PriceSeries series;
+  PriceSeries series;
   std::string FileName;
   std::string DataDir;
   std::string IssueName;
   int16_t LoadFailed = 0;
 
  private:
-  chart::LoadState State(std::string file_name, std::string_view keys);
-  void Record(chart::LoadOutcome outcome) { LoadFailed = outcome == chart::LoadOutcome::Loaded ? 0 : 1; }
+  LoadState State(std::string file_name, std::string_view keys);
+  void Record(LoadOutcome outcome) { LoadFailed = outcome == LoadOutcome::Loaded ? 0 : 1; }
   std::string full_name_;
 };
 
-}  // namespace kes::data
+}  // namespace kes::chart
