@@ -1,0 +1,57 @@
+// monkey: one long series of random use, for scripts/monkey; or the
+// workspace the series run on, for replaying a fault with kshot.
+#include <charconv>
+#include <iostream>
+#include <string_view>
+
+#include "monkey/monkey.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: monkey kgraph|kmenu KEYS SEED   random use from that program on, KEYS keys in all\n"
+    "       monkey --workspace DIR           writes the workspace of the runs to DIR\n";
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc{} && end == text.data() + text.size();
+}
+
+int Series(kes::platform::ProgramId first, long long keys, uint64_t seed) {
+  const kes::test::TempDir dir;
+  kes::monkey::Monkey monkey(dir.path());
+  if (!monkey.confined()) std::cout << "note: this kernel cannot confine the runs' writes to the workspace\n";
+  const kes::monkey::Tally tally = monkey.Run(first, seed, keys);
+  std::cout << "seed " << tally.seed << " first " << kes::platform::ProgramName(first) << " keys " << tally.keys
+            << " kgraph " << tally.chart_keys << " kmenu " << tally.menu_keys << " runs " << tally.runs << " faults "
+            << tally.faults.size() << "\n";
+  for (const kes::monkey::Fault& fault : tally.faults) std::cout << kes::monkey::Describe(fault);
+  return tally.faults.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "--workspace") {
+    const std::filesystem::path dir = std::filesystem::absolute(args[1]);
+    // Reset clears the folder first: never an existing one.
+    if (std::filesystem::exists(dir)) {
+      std::cerr << "monkey: " << dir.string() << " exists already\n";
+      return 2;
+    }
+    kes::monkey::Workspace(dir).Reset();
+    return 0;
+  }
+  long long keys = 0;
+  uint64_t seed = 0;
+  if (args.size() != 3 || (args[0] != "kgraph" && args[0] != "kmenu") || !ParseNumber(args[1], keys) ||
+      !ParseNumber(args[2], seed)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  const auto first = args[0] == "kgraph" ? kes::platform::ProgramId::Chart : kes::platform::ProgramId::Menu;
+  return Series(first, keys, seed);
+}
