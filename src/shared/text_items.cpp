@@ -112,11 +112,15 @@ std::string ItemReader::ReadLine() {
   return line;
 }
 
-std::string ItemReader::ReadText() {
+std::string ItemReader::ReadText() { return ReadTextItem(true); }
+
+std::string ItemReader::ReadUnquotedText() { return ReadTextItem(false); }
+
+std::string ItemReader::ReadTextItem(bool quoted) {
   RequireMore();
   SkipBlanks();
   std::string item;
-  if (!AtEnd() && text_[pos_] == '"') {
+  if (quoted && !AtEnd() && text_[pos_] == '"') {
     ++pos_;
     while (!AtEnd() && text_[pos_] != '"' && !AtLineEnd()) item += text_[pos_++];
     if (!AtEnd() && text_[pos_] == '"') ++pos_;
