@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +22,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
+
+// A report of undefined behaviour names the stack it happened on, so that it
+// can name the place in the sources.
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 #endif
 
 namespace kes::monkey {
@@ -131,14 +136,35 @@ std::string ReadReport(const fs::path& report) {
   return text.str();
 }
 
-// The sanitizers end their report with a line "SUMMARY: <tool>: <kind>
-// <file>:<line>:<column> in <function>"; that names the fault wherever the
-// addresses fall.
-std::string ReportSignature(const std::string& report) {
-  const std::size_t summary = report.find("SUMMARY: ");
-  if (summary == std::string::npos) return report.substr(0, report.find('\n'));
-  return report.substr(summary, report.find('\n', summary) - summary);
+// What a sanitizer found, without the numbers that change from run to run:
+// "runtime error: index  out of bounds for type 'float []'" or
+// "AddressSanitizer: heap-buffer-overflow".
+std::string ReportKind(const std::string& report) {
+  std::size_t start = report.find("runtime error: ");
+  if (start == std::string::npos) start = report.find("ERROR: ");
+  if (start == std::string::npos) return report.substr(0, report.find('\n'));
+  std::string kind;
+  for (const char c : std::string_view(report).substr(start, report.find('\n', start) - start)) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) kind += c;
+  }
+  return kind.substr(0, kind.find(" on address"));
 }
+
+// The first frame of the report's stack in the project's own sources, as
+// "src/chart/price_overlays.cpp:57": where the fault is, whatever library
+// function it fell in.
+std::string ReportPlace(const std::string& report) {
+  for (std::size_t line = report.find("    #"); line != std::string::npos; line = report.find("    #", line + 1)) {
+    const std::string frame = report.substr(line, report.find('\n', line) - line);
+    const std::size_t src = frame.rfind("/src/");
+    if (src == std::string::npos) continue;
+    const std::string place = frame.substr(src + 1);
+    return place.substr(0, place.rfind(':') > place.find(':') ? place.rfind(':') : place.size());
+  }
+  return "no frame in the sources";
+}
+
+std::string ReportSignature(const std::string& report) { return ReportKind(report) + " in " + ReportPlace(report); }
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -199,6 +225,15 @@ RunPlan DrawnPlan(ProgramId first, uint64_t seed, int keys) {
   return plan;
 }
 
+// Reports are cut to their first lines, where the stack reaches the sources.
+constexpr int kReportLines = 30;
+
+std::string FirstLines(const std::string& text, int lines) {
+  std::size_t end = 0;
+  for (int n = 0; n < lines && end != std::string::npos; ++n) end = text.find('\n', end + 1);
+  return end == std::string::npos ? text : text.substr(0, end + 1) + "...\n";
+}
+
 std::string ShellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -238,7 +273,7 @@ std::optional<Fault> Monkey::RunOnce(const RunPlan& plan, RunRecord& record) {
   if (fault) {
     fault->plan = plan;
     fault->plan.script = record.Keys();
-    fault->keys_before_shortening = fault->plan.script->size();
+    fault->keys_before_shortening = KeysOf(*fault->plan.script);
   }
   return fault;
 }
@@ -272,28 +307,18 @@ Tally Monkey::Run(ProgramId first, uint64_t seed, long long keys) {
   return tally;
 }
 
-// Delta debugging: drop ever smaller chunks of the keys while the fault stays.
-Fault Monkey::Shorten(const Fault& fault) {
-  Fault shortest = fault;
-  std::vector<KeyText> keys = *fault.plan.script;
-  RunPlan plan = fault.plan;
-  RunRecord record;
-  int runs = 0;
-  const auto still_fails = [&](const std::vector<KeyText>& candidate) {
-    ++runs;
-    plan.script = candidate;
-    std::optional<Fault> again = RunOnce(plan, record);
-    if (!again || again->signature != fault.signature) return false;
-    shortest.detail = again->detail;
-    return true;
-  };
-  for (std::size_t chunks = 2; keys.size() >= 2 && runs < kShorteningRuns;) {
+// Delta debugging: drops ever smaller chunks of the keys while `still_fails`
+// holds, calling it at most `runs_left` times.
+template <typename Check>
+std::vector<KeyText> DropWhileFailing(std::vector<KeyText> keys, Check still_fails, int& runs_left) {
+  for (std::size_t chunks = 2; keys.size() >= 2 && runs_left > 0;) {
     const std::size_t size = (keys.size() + chunks - 1) / chunks;
     bool cut = false;
-    for (std::size_t start = 0; start < keys.size() && runs < kShorteningRuns; start += size) {
+    for (std::size_t start = 0; start < keys.size() && runs_left > 0; start += size) {
       std::vector<KeyText> candidate(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(start));
       candidate.insert(candidate.end(), keys.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, keys.size())),
                        keys.end());
+      --runs_left;
       if (still_fails(candidate)) {
         keys = std::move(candidate);
         chunks = std::max<std::size_t>(chunks - 1, 2);
@@ -305,8 +330,32 @@ Fault Monkey::Shorten(const Fault& fault) {
     if (size == 1) break;
     chunks = std::min(chunks * 2, keys.size());
   }
-  shortest.plan.script = keys;
+  return keys;
+}
+
+// The keys are cut down as they were drawn (a typed answer is one), then key
+// by key.
+Fault Monkey::Shorten(const Fault& fault) {
+  Fault shortest = fault;
+  RunPlan plan = fault.plan;
+  RunRecord record;
+  const auto still_fails = [&](const std::vector<KeyText>& candidate) {
+    plan.script = candidate;
+    std::optional<Fault> again = RunOnce(plan, record);
+    if (!again || again->signature != fault.signature) return false;
+    shortest.detail = again->detail;
+    return true;
+  };
+  int runs_left = kShorteningRuns;
+  const std::vector<KeyText> drawn = DropWhileFailing(*fault.plan.script, still_fails, runs_left);
+  shortest.plan.script = DropWhileFailing(SplitScript(ScriptText(drawn)), still_fails, runs_left);
   return shortest;
+}
+
+int KeysOf(const std::vector<KeyText>& script) {
+  int keys = 0;
+  for (const KeyText& key : script) keys += KeyCount(key);
+  return keys;
 }
 
 std::string ScriptText(const std::vector<KeyText>& keys) {
@@ -322,7 +371,7 @@ std::string Describe(const Fault& fault) {
   text << "fault: " << fault.kind << " (" << fault.signature << ")\n"
        << "  found in run " << fault.run << ", " << fault.repeats << " time(s); starts in "
        << platform::ProgramName(fault.plan.first) << "; " << fault.keys_before_shortening << " keys, cut down to "
-       << fault.plan.script->size() << "\n";
+       << KeysOf(*fault.plan.script) << "\n";
   if (fault.plan.printer_failure) {
     text << "  the printer fails with error " << static_cast<int>(*fault.plan.printer_failure) << "\n";
   }
@@ -330,7 +379,7 @@ std::string Describe(const Fault& fault) {
        << "  replay: monkey --workspace DIR, then kshot" << (menu ? " --menu" : "") << " --date " << kToday.year << "-"
        << std::setw(2) << std::setfill('0') << kToday.month << "-" << std::setw(2) << kToday.day << " --dir DIR --keys "
        << ShellQuoted(script) << "\n"
-       << fault.detail << "\n";
+       << FirstLines(fault.detail, kReportLines) << "\n";
   return text.str();
 }
 

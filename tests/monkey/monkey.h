@@ -34,7 +34,7 @@ struct Fault {
   std::string detail;     // the sanitizer's report or what the checks found
   std::string signature;  // the same fault found again has the same signature
   RunPlan plan;           // with the keys of the run as its script
-  std::size_t keys_before_shortening = 0;
+  int keys_before_shortening = 0;
   int run = 0;            // the run of the series that found it
   int repeats = 1;        // how often the series found it
 };
@@ -95,5 +95,7 @@ std::string Describe(const Fault& fault);
 
 // The script of keys as one key-notation text.
 std::string ScriptText(const std::vector<KeyText>& keys);
+// The number of keys of a script; a typed answer counts its keys.
+int KeysOf(const std::vector<KeyText>& script);
 
 }  // namespace kes::monkey

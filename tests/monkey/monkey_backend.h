@@ -38,14 +38,15 @@ struct RunRecord {
 };
 
 // Where the keys of a run come from: drawn at random until `counted` has
-// read `keys` keys (and the other program at most kOtherKeysPerKey times as
-// many), or a script replayed.
+// read `keys` keys and the other program at most kOtherKeys, or a script
+// replayed. The other program's keys are few, as its own series give it
+// keys enough: they show whether it takes over from the first one whole.
 class KeySource {
  public:
-  static constexpr int kOtherKeysPerKey = 1;
+  static constexpr int kOtherKeys = 50;
 
   KeySource(uint64_t seed, int keys, platform::ProgramId counted)
-      : random_(seed), counted_(counted), left_(keys), other_left_(kOtherKeysPerKey * keys) {}
+      : random_(seed), counted_(counted), left_(keys), other_left_(kOtherKeys) {}
   explicit KeySource(std::vector<KeyText> script) : random_(0), script_(std::move(script)) {}
 
   std::optional<KeyText> Next(platform::ProgramId running, const platform::Screen& screen);

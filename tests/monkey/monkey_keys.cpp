@@ -107,6 +107,27 @@ std::optional<KeyText> KeyNotation(Key key) {
   return KeyText(1, static_cast<char>(key.ch));
 }
 
+std::vector<KeyText> SplitScript(std::string_view script) {
+  platform::ParseKeyScript(script);
+  std::vector<KeyText> keys;
+  for (std::size_t i = 0; i < script.size();) {
+    std::size_t length = 1;
+    if (script.substr(i, 2) == "{{") {
+      length = 2;
+    } else if (script[i] == '{') {
+      length = script.find('}', i) - i + 1;
+    } else if (script[i] == '^') {
+      length = 2;
+    } else {
+      // A character beyond ASCII: its UTF-8 continuation bytes go with it.
+      while (i + length < script.size() && (static_cast<unsigned char>(script[i + length]) & 0xC0) == 0x80) ++length;
+    }
+    keys.emplace_back(script.substr(i, length));
+    i += length;
+  }
+  return keys;
+}
+
 int KeyCount(const KeyText& text) {
   const std::vector<platform::InputEvent> events = platform::ParseKeyScript(text);
   int keys = 0;
@@ -164,20 +185,26 @@ KeyText RandomKeys::Next(platform::ProgramId running, const platform::Screen& sc
 }
 
 // A whole answer to a prompt or a field: a name the workspace knows or a
-// number, small, large, negative or at the edge of 16 bits, then Enter. The
-// chart program's prompts get a symbol in half the answers, as a wrong one
-// sends it back to the menu program.
+// number, small, large, negative or at the edge of 16 bits, then Enter; half
+// the answers first take back what the field holds. The chart program's
+// prompts get a symbol in half the answers, as a wrong one sends it back to
+// the menu program.
 KeyText RandomKeys::Answer(bool chart) {
   static const std::vector<KeyText> kOddNumbers{"-32768", "32767", "32768", "65536", "-1", "0", "1E9", ".5", "-.5", "9999999"};
   static const std::vector<KeyText> kSymbols{"STOCK", "RANDOM"};
-  if (chart && std::bernoulli_distribution(0.5)(random_)) return Pick(kSymbols) + "{Enter}";
-  std::uniform_int_distribution<int> choice(0, 3);
-  switch (choice(random_)) {
-    case 0: return Pick(kKnownNames) + "{Enter}";
-    case 1: return std::to_string(std::uniform_int_distribution<int>(-20, 30)(random_)) + "{Enter}";
-    case 2: return std::to_string(std::uniform_int_distribution<int>(0, 500)(random_)) + "{Enter}";
-    default: return Pick(kOddNumbers) + "{Enter}";
+  KeyText answer;
+  if (std::bernoulli_distribution(0.5)(random_)) {
+    answer = "{End}";
+    for (int n = std::uniform_int_distribution<int>(1, 8)(random_); n > 0; --n) answer += "{Bksp}";
   }
+  if (chart && std::bernoulli_distribution(0.5)(random_)) return answer + Pick(kSymbols) + "{Enter}";
+  switch (std::uniform_int_distribution<int>(0, 3)(random_)) {
+    case 0: answer += Pick(kKnownNames); break;
+    case 1: answer += std::to_string(std::uniform_int_distribution<int>(-20, 30)(random_)); break;
+    case 2: answer += std::to_string(std::uniform_int_distribution<int>(0, 500)(random_)); break;
+    default: answer += Pick(kOddNumbers); break;
+  }
+  return answer + "{Enter}";
 }
 
 // Half the clicks fall on any cell, half on a cell that shows a character,

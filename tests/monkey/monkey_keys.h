@@ -22,6 +22,10 @@ using KeyText = std::string;
 // notation cannot write.
 std::optional<KeyText> KeyNotation(platform::Key key);
 
+// A script cut into its keys: "a^T{Enter}" is "a", "^T" and "{Enter}".
+// Throws platform::KeyScriptError for a script the notation cannot read.
+std::vector<KeyText> SplitScript(std::string_view script);
+
 // The keys a text of the notation stands for; a click is one.
 int KeyCount(const KeyText& text);
 

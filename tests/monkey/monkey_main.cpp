@@ -5,13 +5,15 @@
 #include <string_view>
 
 #include "monkey/monkey.h"
+#include "platform/headless/key_script.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: monkey kgraph|kmenu KEYS SEED   random use from that program on, KEYS keys in all\n"
-    "       monkey --workspace DIR           writes the workspace of the runs to DIR\n";
+    "usage: monkey kgraph|kmenu KEYS SEED      random use from that program on, until it read KEYS keys\n"
+    "       monkey --replay kgraph|kmenu SCRIPT  one run of the keys, checked; a fault is cut down\n"
+    "       monkey --workspace DIR              writes the workspace of the runs to DIR\n";
 
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& value) {
@@ -31,6 +33,28 @@ int Series(kes::platform::ProgramId first, long long keys, uint64_t seed) {
   return tally.faults.empty() ? 0 : 1;
 }
 
+int Replay(kes::platform::ProgramId first, std::string_view script) {
+  const kes::test::TempDir dir;
+  kes::monkey::Monkey monkey(dir.path());
+  kes::monkey::RunPlan plan;
+  plan.first = first;
+  plan.script = kes::monkey::SplitScript(script);
+  kes::monkey::RunRecord record;
+  const std::optional<kes::monkey::Fault> fault = monkey.RunOnce(plan, record);
+  if (!fault) {
+    std::cout << "no fault in " << record.keys << " keys\n";
+    return 0;
+  }
+  std::cout << kes::monkey::Describe(monkey.Shorten(*fault));
+  return 1;
+}
+
+std::optional<kes::platform::ProgramId> ProgramNamed(std::string_view name) {
+  if (name == "kgraph") return kes::platform::ProgramId::Chart;
+  if (name == "kmenu") return kes::platform::ProgramId::Menu;
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,13 +69,19 @@ int main(int argc, char** argv) {
     kes::monkey::Workspace(dir).Reset();
     return 0;
   }
+  if (args.size() == 3 && args[0] == "--replay" && ProgramNamed(args[1])) {
+    try {
+      return Replay(*ProgramNamed(args[1]), args[2]);
+    } catch (const kes::platform::KeyScriptError& e) {
+      std::cerr << "monkey: key script refused at " << e.what() << "\n";
+      return 2;
+    }
+  }
   long long keys = 0;
   uint64_t seed = 0;
-  if (args.size() != 3 || (args[0] != "kgraph" && args[0] != "kmenu") || !ParseNumber(args[1], keys) ||
-      !ParseNumber(args[2], seed)) {
+  if (args.size() != 3 || !ProgramNamed(args[0]) || !ParseNumber(args[1], keys) || !ParseNumber(args[2], seed)) {
     std::cerr << kUsage;
     return 2;
   }
-  const auto first = args[0] == "kgraph" ? kes::platform::ProgramId::Chart : kes::platform::ProgramId::Menu;
-  return Series(first, keys, seed);
+  return Series(*ProgramNamed(args[0]), keys, seed);
 }

@@ -88,6 +88,12 @@ TEST(MonkeyKeys, DrawnKeysAreKeysOfTheNotationAndTheSameFromTheSameSeed) {
   }
 }
 
+TEST(MonkeyKeys, AScriptIsCutIntoTheKeysItHolds) {
+  const std::vector<KeyText> keys{"a", "^T", "{Enter}", "{{", "{^}", "{Click 3 12}", "\xC3\xA9", "}", "{Alt+D}"};
+  EXPECT_EQ(SplitScript(ScriptText(keys)), keys);
+  EXPECT_THROW(SplitScript("{Nokey}"), platform::KeyScriptError);
+}
+
 TEST(MonkeyKeys, AClickCountsAsOneKeyAndANameAsItsLetters) {
   EXPECT_EQ(KeyCount("{Click 3 12}"), 1);
   EXPECT_EQ(KeyCount("STOCK{Enter}"), 6);
@@ -123,6 +129,7 @@ void FaultyProgram(platform::Console& console) {
         if (four[static_cast<std::size_t>(index)] == 7) files.Delete("DCVALU");
         break;
       }
+      case 'k': static_cast<void>(new int[16]); break;
       default: break;
     }
   }
@@ -188,13 +195,20 @@ TEST_F(MonkeyChecks, FindWhatARunDoesWrong) {
 
 TEST_F(MonkeyChecks, ASanitizerReportIsAFaultWithTheReport) {
 #if !defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "only the sanitize build reports the read outside the vector";
+  GTEST_SKIP() << "only the sanitize build reports reads outside a vector and leaks";
 #endif
-  const std::optional<Fault> fault = Replay("o");
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(fault->kind, "sanitizer report");
-  EXPECT_TRUE(fault->signature.starts_with("SUMMARY: AddressSanitizer: ")) << fault->signature;
-  EXPECT_NE(fault->detail.find("monkey_test.cpp"), std::string::npos) << fault->detail;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"o", "ERROR: AddressSanitizer: heap-buffer-overflow"},
+      {"k", "ERROR: LeakSanitizer: detected memory leaks"},
+  };
+  for (const auto& [keys, signature] : cases) {
+    SCOPED_TRACE(keys);
+    const std::optional<Fault> fault = Replay(keys);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->kind, "sanitizer report");
+    EXPECT_TRUE(fault->signature.starts_with(signature)) << fault->signature;
+    EXPECT_NE(fault->detail.find("monkey_test.cpp"), std::string::npos) << fault->detail;
+  }
 }
 
 TEST_F(MonkeyChecks, AFaultIsCutDownToTheKeysThatMakeIt) {
@@ -212,7 +226,7 @@ TEST_F(MonkeyChecks, ASeriesReportsEachFaultOnceWithHowOftenItCameAndItsSeed) {
   for (const Fault& fault : tally.faults) {
     EXPECT_TRUE(signatures.insert(fault.signature).second) << fault.signature;
     EXPECT_GE(fault.repeats, 1);
-    EXPECT_LE(fault.plan.script->size(), fault.keys_before_shortening);
+    EXPECT_LE(KeysOf(*fault.plan.script), fault.keys_before_shortening);
   }
   EXPECT_FALSE(tally.faults.empty());
 }
