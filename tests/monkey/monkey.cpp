@@ -38,6 +38,7 @@ namespace {
 // How a child tells what it found itself.
 constexpr int kExitRunaway = 90;
 constexpr int kExitOutsideHandling = 91;
+constexpr int kExitUnconfined = 92;
 
 // A child that asks for no key for this long is stuck in a loop that never
 // reaches the console; a run takes a fraction of a second.
@@ -98,7 +99,7 @@ bool ConfineWritesTo(const fs::path& folder) {
   if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(127);
   if (LandlockVersion() >= 1 && !ConfineWritesTo(workspace)) {
     record.Note("the run's writes could not be confined to the workspace");
-    _exit(kExitRunaway);
+    _exit(kExitUnconfined);
   }
   alarm(kRealSecondsPerRun);
   KeySource keys = plan.script ? KeySource(*plan.script) : KeySource(plan.seed, plan.keys, plan.first);
@@ -158,8 +159,9 @@ std::string ReportPlace(const std::string& report) {
     const std::string frame = report.substr(line, report.find('\n', line) - line);
     const std::size_t src = frame.rfind("/src/");
     if (src == std::string::npos) continue;
+    // The frame ends in "file:line" or "file:line:column".
     const std::string place = frame.substr(src + 1);
-    return place.substr(0, place.rfind(':') > place.find(':') ? place.rfind(':') : place.size());
+    return place.substr(0, place.find(':', place.find(':') + 1));
   }
   return "no frame in the sources";
 }
@@ -186,6 +188,8 @@ std::optional<Fault> ChildFault(int status, const RunRecord& record, const std::
     fault.kind = "hang";
     fault.detail = note;
     fault.signature = "hang: " + note;
+  } else if (WEXITSTATUS(status) == kExitUnconfined) {
+    throw std::runtime_error(note);
   } else if (WEXITSTATUS(status) == kExitOutsideHandling) {
     fault.kind = "failed outside its error handling";
     fault.detail = note;
@@ -372,14 +376,16 @@ std::string Describe(const Fault& fault) {
        << "  found in run " << fault.run << ", " << fault.repeats << " time(s); starts in "
        << platform::ProgramName(fault.plan.first) << "; " << fault.keys_before_shortening << " keys, cut down to "
        << KeysOf(*fault.plan.script) << "\n";
-  if (fault.plan.printer_failure) {
-    text << "  the printer fails with error " << static_cast<int>(*fault.plan.printer_failure) << "\n";
-  }
   text << "  keys: " << script << "\n"
-       << "  replay: monkey --workspace DIR, then kshot" << (menu ? " --menu" : "") << " --date " << kToday.year << "-"
-       << std::setw(2) << std::setfill('0') << kToday.month << "-" << std::setw(2) << kToday.day << " --dir DIR --keys "
-       << ShellQuoted(script) << "\n"
-       << FirstLines(fault.detail, kReportLines) << "\n";
+       << "  replay: monkey --replay " << platform::ProgramName(fault.plan.first) << " " << ShellQuoted(script);
+  if (fault.plan.printer_failure) {
+    text << " " << static_cast<int>(*fault.plan.printer_failure) << "   (the printer fails with that error)\n";
+  } else {
+    text << "\n  or: monkey --workspace DIR; kshot" << (menu ? " --menu" : "") << " --date " << kToday.year << "-"
+         << std::setw(2) << std::setfill('0') << kToday.month << "-" << std::setw(2) << kToday.day
+         << " --dir DIR --keys " << ShellQuoted(script) << "\n";
+  }
+  text << FirstLines(fault.detail, kReportLines) << "\n";
   return text.str();
 }
 

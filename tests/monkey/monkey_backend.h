@@ -39,11 +39,12 @@ struct RunRecord {
 
 // Where the keys of a run come from: drawn at random until `counted` has
 // read `keys` keys and the other program at most kOtherKeys, or a script
-// replayed. The other program's keys are few, as its own series give it
-// keys enough: they show whether it takes over from the first one whole.
+// replayed. The other program's series give it keys enough; here its keys
+// are enough to change a setting and come back, which is how settings reach
+// the chart program.
 class KeySource {
  public:
-  static constexpr int kOtherKeys = 50;
+  static constexpr int kOtherKeys = 200;
 
   KeySource(uint64_t seed, int keys, platform::ProgramId counted)
       : random_(seed), counted_(counted), left_(keys), other_left_(kOtherKeys) {}

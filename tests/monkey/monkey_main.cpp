@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: monkey kgraph|kmenu KEYS SEED      random use from that program on, until it read KEYS keys\n"
-    "       monkey --replay kgraph|kmenu SCRIPT  one run of the keys, checked; a fault is cut down\n"
+    "       monkey --replay kgraph|kmenu SCRIPT [24|25]\n"
+    "                                           one run of the keys, checked, with a printer that fails\n"
+    "                                           with that error if given; a fault is cut down\n"
     "       monkey --workspace DIR              writes the workspace of the runs to DIR\n";
 
 template <typename Number>
@@ -33,12 +35,13 @@ int Series(kes::platform::ProgramId first, long long keys, uint64_t seed) {
   return tally.faults.empty() ? 0 : 1;
 }
 
-int Replay(kes::platform::ProgramId first, std::string_view script) {
+int Replay(kes::platform::ProgramId first, std::string_view script, std::optional<kes::ErrorCode> printer_failure) {
   const kes::test::TempDir dir;
   kes::monkey::Monkey monkey(dir.path());
   kes::monkey::RunPlan plan;
   plan.first = first;
   plan.script = kes::monkey::SplitScript(script);
+  plan.printer_failure = printer_failure;
   kes::monkey::RunRecord record;
   const std::optional<kes::monkey::Fault> fault = monkey.RunOnce(plan, record);
   if (!fault) {
@@ -69,9 +72,17 @@ int main(int argc, char** argv) {
     kes::monkey::Workspace(dir).Reset();
     return 0;
   }
-  if (args.size() == 3 && args[0] == "--replay" && ProgramNamed(args[1])) {
+  if ((args.size() == 3 || args.size() == 4) && args[0] == "--replay" && ProgramNamed(args[1])) {
+    std::optional<kes::ErrorCode> printer_failure;
+    if (args.size() == 4) {
+      if (args[3] != "24" && args[3] != "25") {
+        std::cerr << kUsage;
+        return 2;
+      }
+      printer_failure = args[3] == "24" ? kes::ErrorCode::DeviceTimeout : kes::ErrorCode::DeviceFault;
+    }
     try {
-      return Replay(*ProgramNamed(args[1]), args[2]);
+      return Replay(*ProgramNamed(args[1]), args[2], printer_failure);
     } catch (const kes::platform::KeyScriptError& e) {
       std::cerr << "monkey: key script refused at " << e.what() << "\n";
       return 2;
