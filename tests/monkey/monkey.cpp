@@ -11,7 +11,6 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -130,13 +129,6 @@ bool ConfineWritesTo(const fs::path& folder) {
 
 // --- Reading what a child left ----------------------------------------------------
 
-std::string ReadReport(const fs::path& report) {
-  std::ifstream in(report, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // What a sanitizer found, without the numbers that change from run to run:
 // "runtime error: index  out of bounds for type 'float []'" or
 // "AddressSanitizer: heap-buffer-overflow".
@@ -152,21 +144,22 @@ std::string ReportKind(const std::string& report) {
 }
 
 // The first frame of the report's stack in the project's own sources, as
-// "src/chart/price_overlays.cpp:57": where the fault is, whatever library
-// function it fell in.
+// "XorPolyline in src/chart/price_overlays.cpp": where the fault is, whatever
+// library function it fell in, and whichever line of the function it was.
+// A frame reads "#<n> 0x<address> in <function> <file>:<line>[:<column>]".
 std::string ReportPlace(const std::string& report) {
   for (std::size_t line = report.find("    #"); line != std::string::npos; line = report.find("    #", line + 1)) {
     const std::string frame = report.substr(line, report.find('\n', line) - line);
+    const std::size_t file = frame.rfind(' ') + 1;
     const std::size_t src = frame.rfind("/src/");
-    if (src == std::string::npos) continue;
-    // The frame ends in "file:line" or "file:line:column".
-    const std::string place = frame.substr(src + 1);
-    return place.substr(0, place.find(':', place.find(':') + 1));
+    const std::size_t function = frame.find(" in ");
+    if (src == std::string::npos || src < file || function == std::string::npos || function + 4 >= file) continue;
+    return frame.substr(function + 4, file - function - 5) + " in " + frame.substr(src + 1, frame.find(':', src) - src - 1);
   }
   return "no frame in the sources";
 }
 
-std::string ReportSignature(const std::string& report) { return ReportKind(report) + " in " + ReportPlace(report); }
+std::string ReportSignature(const std::string& report) { return ReportKind(report) + " at " + ReportPlace(report); }
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -272,7 +265,7 @@ std::optional<Fault> Monkey::RunOnce(const RunPlan& plan, RunRecord& record) {
     if (errno != EINTR) throw std::runtime_error("lost a run");
   }
   record = *record_;
-  std::optional<Fault> fault = ChildFault(status, record, ReadReport(report_));
+  std::optional<Fault> fault = ChildFault(status, record, ReadWholeFile(report_));
   if (!fault) fault = WorkspaceFault(workspace_.Problems(record.utility_warned));
   if (fault) {
     fault->plan = plan;

@@ -26,13 +26,6 @@ fs::file_time_type FileTime(platform::Date date) {
   return fs::file_time_type::clock::from_sys(std::chrono::sys_seconds{day} + std::chrono::hours{12});
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
-
 std::string Relative(const fs::path& path, const fs::path& folder) { return path.lexically_relative(folder).generic_string(); }
 
 bool IsPriceFile(const std::string& name) {
@@ -98,6 +91,13 @@ std::optional<std::string> ReadBackProblem(const SharedFile& file, const std::st
 
 }  // namespace
 
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
 Workspace::Workspace(fs::path folder) : folder_(std::move(folder)) {
   const fs::path demo = test::SourceFile("demo");
   for (const auto& entry : fs::recursive_directory_iterator(demo)) {
@@ -108,19 +108,19 @@ Workspace::Workspace(fs::path folder) : folder_(std::move(folder)) {
       // The stock files are older than the random series, so the backup
       // utility finds them out of date.
       const bool stock = entry.path().stem() == "STOCK";
-      Add(name, ReadFile(entry.path()), stock ? platform::Date{2004, 2, 27} : platform::Date{2006, 12, 29});
+      Add(name, ReadWholeFile(entry.path()), stock ? platform::Date{2004, 2, 27} : platform::Date{2006, 12, 29});
     }
   }
   Settings settings = ParseSettings(files_.at("DCVALU").contents);
   settings.BackupPath = "A:\\OLD";
   settings.DailyPath = "DAILY";
   files_.at("DCVALU").contents = FormatSettings(settings);
-  const platform::Date today = kToday;
-  Add("DRIVES", "A: " + std::string(kFloppy) + "\nC: .\n", today);
+  Add("DRIVES", "A: " + std::string(kFloppy) + "\nC: .\n", kToday);
   folders_.insert(std::string(kFloppy));
   folders_.insert("DAILY");
-  Add("DAILY/MC070102.MC", "STOCK,97,98,96,97,3800000,0,0\r\nRANDOM,52,53,51,52,4900000,0,0\r\nNEWSYM,1,2,1,2,100,0,0\r\n",
-      today);
+  // A day of the Market Center service: a symbol and seven 16-bit numbers a record.
+  Add("DAILY/MC070102.MC", "STOCK,97,98,96,97,3800,0,0\r\nRANDOM,52,53,51,52,4900,0,0\r\nNEWSYM,1,2,1,2,100,0,0\r\n",
+      kToday);
 }
 
 void Workspace::Add(const std::string& name, std::string contents, platform::Date date) {
@@ -199,7 +199,7 @@ std::vector<std::string> Workspace::ChangedFiles() const {
     const auto pristine = files_.find(name);
     if (pristine == files_.end()) {
       problems.push_back("a file appeared: " + name);
-    } else if (ReadFile(entry.path()) != pristine->second.contents) {
+    } else if (ReadWholeFile(entry.path()) != pristine->second.contents) {
       problems.push_back("a file changed: " + name);
     }
   }

@@ -18,6 +18,9 @@ namespace kes::monkey {
 // Today, for the programs: after the last day of the demo data.
 inline constexpr platform::Date kToday{2007, 1, 2};
 
+// The bytes of a file; nothing when there is none.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 class Workspace {
  public:
   // The copy lives in `folder`, which Reset creates.
