@@ -53,11 +53,8 @@ struct FieldReader {
   void operator()(int16_t& value) {
     if (!reader.OnlyBlanksLeft()) value = SettingNumber(reader.ReadNumber());
   }
-  // DCVALU's texts are written as stored, never in quotes: a text that
-  // begins with a double quote is read as it stands, not as a quoted text
-  // running over the commas of the fields after it.
   void operator()(std::string& text) {
-    if (!reader.AtEnd()) text = reader.ReadUnquotedText();
+    if (!reader.AtEnd()) text = reader.ReadText();
   }
 };
 

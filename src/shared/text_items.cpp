@@ -112,15 +112,11 @@ std::string ItemReader::ReadLine() {
   return line;
 }
 
-std::string ItemReader::ReadText() { return ReadTextItem(true); }
-
-std::string ItemReader::ReadUnquotedText() { return ReadTextItem(false); }
-
-std::string ItemReader::ReadTextItem(bool quoted) {
+std::string ItemReader::ReadText() {
   RequireMore();
   SkipBlanks();
   std::string item;
-  if (quoted && !AtEnd() && text_[pos_] == '"') {
+  if (!AtEnd() && text_[pos_] == '"') {
     ++pos_;
     while (!AtEnd() && text_[pos_] != '"' && !AtLineEnd()) item += text_[pos_++];
     if (!AtEnd() && text_[pos_] == '"') ++pos_;

@@ -36,9 +36,6 @@ class ItemReader {
   bool OnlyBlanksLeft() const;
   std::string ReadLine();
   std::string ReadText();
-  // A text item of a record that never quotes its texts: a double quote is a
-  // character like any other, and the item ends at the next comma or line end.
-  std::string ReadUnquotedText();
   double ReadNumber();
   float ReadSingle() { return static_cast<float>(ReadNumber()); }
   // Passes over a number item as ReadNumber would, without converting it.
@@ -53,7 +50,6 @@ class ItemReader {
   void SkipBlanks();
   void SkipSeparatorAfterItem();
   void RequireMore() const;
-  std::string ReadTextItem(bool quoted);
   std::string_view NextNumberItem();
 
   std::string_view text_;

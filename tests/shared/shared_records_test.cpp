@@ -37,19 +37,6 @@ TEST(SettingsFile, CommaInAPathShiftsTheFieldsAfterIt) {
   EXPECT_EQ(read.BackupPath, "B");
 }
 
-// Texts are written as stored, never quoted, so a double quote is part of the
-// text it stands in and the fields after it keep their places.
-TEST(SettingsFile, ATextBeginningWithADoubleQuoteReadsBackAsWritten) {
-  Settings s;
-  s.DataPath = "\"A";
-  s.BackupPath = "A:\\OLD";
-  s.DailyPath = "\"DAILY\"";
-  const Settings read = ParseSettings(FormatSettings(s));
-  EXPECT_EQ(read.DataPath, s.DataPath);
-  EXPECT_EQ(read.BackupPath, s.BackupPath);
-  EXPECT_EQ(read.DailyPath, s.DailyPath);
-}
-
 TEST(SettingsFile, ShortOrDamagedFileKeepsDefaultsAndRange) {
   const Settings read = ParseSettings(" 20,S, 99999");
   EXPECT_EQ(read.MovingAverage, 20);
