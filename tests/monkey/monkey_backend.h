@@ -70,8 +70,8 @@ struct Runaway {
 class MonkeyBackend : public platform::HeadlessBackend {
  public:
   // A run that keeps the programs busy past these bounds hangs: the virtual
-  // clock passes kHours hours, or the programs call on the console kCalls
-  // times for each key without asking for the next.
+  // clock passes kHours hours, or the programs call on the console
+  // kCallsPerKey times without taking a key.
   static constexpr long long kHours = 24;
   static constexpr long long kCallsPerKey = 100000;
 
