@@ -110,24 +110,9 @@ std::optional<ShotOptions> ParseShotArguments(int argc, const char* const* argv,
   return options;
 }
 
-int RunShot(const ShotOptions& options, const ProgramTable& programs, std::ostream& out, std::ostream& err) {
-  std::vector<InputEvent> script;
-  try {
-    script = ParseKeyScript(options.keys);
-  } catch (const KeyScriptError& e) {
-    err << "kshot: key script refused at " << e.what() << "\n";
-    return 2;
-  }
-  std::error_code ec;
-  const std::filesystem::path dir = std::filesystem::absolute(options.dir, ec);
-  if (ec || !std::filesystem::is_directory(dir)) {
-    err << "kshot: " << options.dir.string() << " is not a directory\n";
-    return 2;
-  }
-  HeadlessBackend backend(std::move(script), options.date.value_or(RealToday()),
-                          [&out](std::string_view line) { out << line << "\n" << std::flush; });
-  Console console(backend, Files(dir, DriveMap::Load(dir)));
-  ProgramId current = options.menu ? ProgramId::Menu : ProgramId::Chart;
+int RunPrograms(Console& console, const ProgramTable& programs, ProgramId first, std::ostream& out,
+                std::ostream& err) {
+  ProgramId current = first;
   int status = 0;
   for (bool running = true; running;) {
     const ProgramFunction& program = current == ProgramId::Chart ? programs.chart : programs.menu;
@@ -152,6 +137,28 @@ int RunShot(const ShotOptions& options, const ProgramTable& programs, std::ostre
       status = 1;
     }
   }
+  return status;
+}
+
+int RunShot(const ShotOptions& options, const ProgramTable& programs, std::ostream& out, std::ostream& err) {
+  std::vector<InputEvent> script;
+  try {
+    script = ParseKeyScript(options.keys);
+  } catch (const KeyScriptError& e) {
+    err << "kshot: key script refused at " << e.what() << "\n";
+    return 2;
+  }
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::absolute(options.dir, ec);
+  if (ec || !std::filesystem::is_directory(dir)) {
+    err << "kshot: " << options.dir.string() << " is not a directory\n";
+    return 2;
+  }
+  HeadlessBackend backend(std::move(script), options.date.value_or(RealToday()),
+                          [&out](std::string_view line) { out << line << "\n" << std::flush; });
+  Console console(backend, Files(dir, DriveMap::Load(dir)));
+  const int status = RunPrograms(console, programs, options.menu ? ProgramId::Menu : ProgramId::Chart, out, err);
+  if (status == 2) return status;
   try {
     WriteOutputs(options, console.screen());
   } catch (const std::exception& e) {

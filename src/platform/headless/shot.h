@@ -39,6 +39,14 @@ std::string_view ShotUsage();
 // nothing.
 std::optional<ShotOptions> ParseShotArguments(int argc, const char* const* argv, std::ostream& err);
 
+// Runs the programs on `console` from `first` on, switching between them as
+// they replace themselves, until the input is used up while a program waits
+// for it or the programs end. Writes "exec kgraph", "exec kmenu" and "end" to
+// `out`. Returns 0; 1 with the reason on `err` when a program failed outside
+// its own error handling; 2 when a program is not part of this build.
+int RunPrograms(Console& console, const ProgramTable& programs, ProgramId first, std::ostream& out,
+                std::ostream& err);
+
 // Runs the programs until the key script is used up while a program waits for
 // input, or the programs end; switches between them as they replace
 // themselves. Writes one line per event to `out` ("bell", "print: <line>",
