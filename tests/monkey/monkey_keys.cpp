@@ -22,7 +22,7 @@ std::vector<std::string> ExtendedKeyNames() {
   std::vector<std::string> names{"ShiftTab", "Up",  "Down", "Left",   "Right",   "Home", "End",   "PgUp",
                                  "PgDn",     "Ins", "Del",  "^Left", "^Right", "^Up",  "^Down"};
   for (int n = 1; n <= 10; ++n) {
-    names.push_back("F" + std::to_string(n));
+    names.push_back('F' + std::to_string(n));
     names.push_back("^F" + std::to_string(n));
   }
   for (char c = '1'; c <= '9'; ++c) names.push_back(std::string("Alt+") + c);
