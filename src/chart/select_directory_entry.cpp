@@ -19,9 +19,9 @@ DirectoryEntry EntryUpTo(std::string_view text, int n) {
   ItemReader reader(text);
   DirectoryEntry entry;
   for (int line = 1; line <= n && !reader.AtEnd(); ++line) {
-    entry.extension = reader.ReadText();
-    entry.path = reader.AtEnd() ? std::string() : reader.ReadText();
-    entry.field_order = reader.AtEnd() ? std::string() : reader.ReadText();
+    entry.extension = reader.ReadText(Quotes::Kept);
+    entry.path = reader.AtEnd() ? std::string() : reader.ReadText(Quotes::Kept);
+    entry.field_order = reader.AtEnd() ? std::string() : reader.ReadText(Quotes::Kept);
   }
   return entry;
 }

@@ -28,9 +28,9 @@ DirectoryList ParseDirectoryList(std::string_view text) {
   ItemReader reader(text);
   for (int i = 1; i <= DirectoryList::kCount && !reader.AtEnd(); ++i) {
     DirectoryEntry& e = list.entry[i];
-    e.extension = reader.ReadText();
-    if (!reader.AtEnd()) e.path = reader.ReadText();
-    if (!reader.AtEnd()) e.field_order = reader.ReadText();
+    e.extension = reader.ReadText(Quotes::Kept);
+    if (!reader.AtEnd()) e.path = reader.ReadText(Quotes::Kept);
+    if (!reader.AtEnd()) e.field_order = reader.ReadText(Quotes::Kept);
   }
   return list;
 }

@@ -54,7 +54,7 @@ struct FieldReader {
     if (!reader.OnlyBlanksLeft()) value = SettingNumber(reader.ReadNumber());
   }
   void operator()(std::string& text) {
-    if (!reader.AtEnd()) text = reader.ReadText();
+    if (!reader.AtEnd()) text = reader.ReadText(Quotes::Kept);
   }
 };
 

@@ -125,13 +125,13 @@ std::optional<std::string_view> TextCursor::ReadLine() {
   return View(start, stop);
 }
 
-std::optional<std::string_view> TextCursor::ReadText() {
+std::optional<std::string_view> TextCursor::ReadText(Quotes quotes) {
   if (AtEnd()) return std::nullopt;
   SkipBlanks();
   const auto ends_item = [this](char end) { return !More(at_) || Byte(at_) == end || AtLineEnd(); };
   uint64_t start = at_;
   uint64_t stop = at_;
-  if (More(at_) && Byte(at_) == '"') {
+  if (quotes == Quotes::Enclose && More(at_) && Byte(at_) == '"') {
     start = ++at_;
     while (!ends_item('"')) ++at_;
     stop = at_;
@@ -172,7 +172,7 @@ std::string_view Required(std::optional<std::string_view> item) {
 }  // namespace
 
 std::string ItemReader::ReadLine() { return std::string(Required(cursor_.ReadLine())); }
-std::string ItemReader::ReadText() { return std::string(Required(cursor_.ReadText())); }
+std::string ItemReader::ReadText(Quotes quotes) { return std::string(Required(cursor_.ReadText(quotes))); }
 double ItemReader::ReadNumber() { return Val(Required(cursor_.ReadNumberItem())); }
 
 }  // namespace kes

@@ -31,6 +31,12 @@ double Val(std::string_view text);
 //
 // Items and lines come as views of the source, valid until the next call;
 // none comes when the text has ended.
+//
+// Records that never write their texts in quotes (DCVALU, DATA.DIR) read
+// them with Quotes::Kept: a double quote is then a character like any other,
+// and a text typed with one does not run over the fields after it.
+enum class Quotes { Enclose, Kept };
+
 class TextCursor {
  public:
   explicit TextCursor(ByteSource& bytes, uint64_t offset = 0) : bytes_(bytes), size_(bytes.size()), at_(offset) {}
@@ -42,7 +48,7 @@ class TextCursor {
   // True when nothing but blanks and line ends is left, so no item can follow.
   bool OnlyBlanksLeft();
   std::optional<std::string_view> ReadLine();
-  std::optional<std::string_view> ReadText();
+  std::optional<std::string_view> ReadText(Quotes quotes = Quotes::Enclose);
   std::optional<std::string_view> ReadNumberItem();
 
  private:
@@ -79,7 +85,7 @@ class ItemReader {
   bool AtEnd() { return cursor_.AtEnd(); }
   bool OnlyBlanksLeft() { return cursor_.OnlyBlanksLeft(); }
   std::string ReadLine();
-  std::string ReadText();
+  std::string ReadText(Quotes quotes = Quotes::Enclose);
   double ReadNumber();
   float ReadSingle() { return static_cast<float>(ReadNumber()); }
 

@@ -44,6 +44,26 @@ TEST(SettingsFile, CommaInAPathShiftsTheFieldsAfterIt) {
   EXPECT_EQ(read.BackupPath, "B");
 }
 
+// The two records that never quote their texts: a double quote typed into a
+// path is part of it, and the fields after it keep their places.
+TEST(SharedFiles, ATextWithADoubleQuoteReadsBackAsWritten) {
+  Settings s;
+  s.DataPath = "\"A";
+  s.BackupPath = "A:\\OLD";
+  s.DailyPath = "\"DAILY\"";
+  const Settings settings = ParseSettings(FormatSettings(s));
+  EXPECT_EQ(settings.DataPath, s.DataPath);
+  EXPECT_EQ(settings.BackupPath, s.BackupPath);
+  EXPECT_EQ(settings.DailyPath, s.DailyPath);
+
+  DirectoryList list;
+  list.entry[1] = {"CSV", "\"\\", "DOHLCVI"};
+  list.entry[2] = {"DC", "DATA\\", "DCHLOVI"};
+  const DirectoryList read = ParseDirectoryList(FormatDirectoryList(list));
+  EXPECT_EQ(read.entry[1], list.entry[1]);
+  EXPECT_EQ(read.entry[2], list.entry[2]);
+}
+
 TEST(SettingsFile, ShortOrDamagedFileKeepsDefaultsAndRange) {
   const Settings read = ParseSettings(" 20,S, 99999");
   EXPECT_EQ(read.MovingAverage, 20);

@@ -92,6 +92,14 @@ TEST(ItemReader, QuotedTextKeepsCommas) {
   EXPECT_EQ(reader.ReadText(), "x");
 }
 
+TEST(ItemReader, TextsWithQuotesKeptEndAtTheComma) {
+  ItemReader reader(" \"A,B\" ,x\n");
+  EXPECT_EQ(reader.ReadText(Quotes::Kept), "\"A");
+  EXPECT_EQ(reader.ReadText(Quotes::Kept), "B\" ");
+  EXPECT_EQ(reader.ReadText(Quotes::Kept), "x");
+  EXPECT_TRUE(reader.AtEnd());
+}
+
 TEST(ItemReader, NumbersAreSeparatedByBlanksCommasAndLineEnds) {
   ItemReader reader("921030 410.5 412\r\n\r\n408,12345 , 0\n0");
   const double expected[] = {921030, 410.5, 412, 408, 12345, 0, 0};
