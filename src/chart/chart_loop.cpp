@@ -6,9 +6,12 @@
 
 #include "chart/chart_studies.h"
 #include "chart/cursor_readout.h"
+#include "platform/palette.h"
 #include "studies/study_table.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -67,7 +70,7 @@ Step ChartLoop(Chart& chart) {
     HoldUpperWindow(chart);
     if (const std::optional<Step> next = Serve(chart, *key)) return *next;
     if (chart.loop.readout_request) ShowCursorReadout(chart);
-    console.graphics().SetColour(15);
+    console.graphics().SetColour(ega::kWhite);
     chart.loop.readout_request = 0;
   }
 }

@@ -5,9 +5,12 @@
 #include <string_view>
 
 #include "chart/price_chart.h"
+#include "platform/palette.h"
 #include "shared/files/shared_files.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -18,7 +21,7 @@ constexpr std::array<std::string_view, 6> kItems{"Candlebar", "Bar", "Equivolume
 constexpr int kFirstItemRow = 3;
 constexpr int kItemColumn = 2;
 constexpr std::size_t kItemWidth = 14;  // the highlight runs to the box's right edge
-constexpr uint8_t kMenuColour = 14;
+constexpr uint8_t kMenuColour = ega::kYellow;
 
 // The menu's box in pixels, and the byte columns that hold it.
 constexpr int kLeft = 2, kTop = 7, kRight = 128, kBottom = 64;
@@ -36,13 +39,13 @@ void DrawItem(platform::Graphics& g, int item, bool current) {
   std::string text(kItems[item]);
   text.resize(kItemWidth, ' ');
   g.GraphicsText(kFirstItemRow + item, kItemColumn, text,
-                 current ? ColourWord(kMenuColour, 0) : ColourWord(0, kMenuColour));
+                 current ? ColourWord(kMenuColour, ega::kBlack) : ColourWord(ega::kBlack, kMenuColour));
 }
 
 void DrawMenu(platform::Graphics& g, int current) {
-  g.Box(kLeft, kTop, kRight, kBottom, 15);
-  g.FillBox(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, 0);
-  g.GraphicsText(2, 4, "CHART TYPE", ColourWord(0, kMenuColour));
+  g.Box(kLeft, kTop, kRight, kBottom, ega::kWhite);
+  g.FillBox(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, ega::kBlack);
+  g.GraphicsText(2, 4, "CHART TYPE", ColourWord(ega::kBlack, kMenuColour));
   for (int item = 0; item < static_cast<int>(kItems.size()); ++item) DrawItem(g, item, item == current);
 }
 
@@ -77,10 +80,10 @@ void ShowRedrawing(Chart& chart, int16_t previous_type) {
   g.SetViewport(0, chart.scale.PriceBottomY + 1, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1, false);
   g.ClearViewport();
   g.ResetViewport();
-  g.SetColour(10);
+  g.SetColour(ega::kLightGreen);
   g.Locate(chart_type::IsFullScreen(previous_type) ? 41 : chart.layout.ChartBottomRow + 3, 5);
   g.Print("******  CALCULATING / GRAPHING DATA  for  Symbol: " + chart.DisplayName() + "  ******");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

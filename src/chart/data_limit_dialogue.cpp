@@ -4,9 +4,12 @@
 
 #include "chart/dialogue_answers.h"
 #include "chart/loop_dialogues.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -34,12 +37,12 @@ void ExplainLimit(Chart& chart) {
 void RefuseStart(Chart& chart, double start) {
   platform::Graphics& g = chart.console.graphics();
   ClearWholeScreen(chart);
-  g.SetColour(12);
+  g.SetColour(ega::kLightRed);
   g.Locate(14, 1);
   PrintLine(g, "****    An Error has Occurred    ****");
   PrintLine(g, "Your last entry was" + PrintedNumber(static_cast<float>(start)) + " which is larger than the data file");
   PrintLine(g, "Try Again  -  Press any key to continue");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   chart.console.input().WaitKey();
 }
 

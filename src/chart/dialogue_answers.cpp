@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "platform/palette.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 double ReadWholeNumber(Chart& chart, std::string_view prompt) {
   const std::string answer = chart.console.InputLine(prompt);
@@ -14,10 +17,10 @@ double ReadWholeNumber(Chart& chart, std::string_view prompt) {
 
 void ShowWorking(Chart& chart) {
   platform::Graphics& g = chart.console.graphics();
-  g.SetColour(12);
+  g.SetColour(ega::kLightRed);
   g.Locate(chart.layout.ChartBottomRow - 3, 20);
   g.Print("  ** WORKING **  ");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 }  // namespace kes::chart

@@ -6,16 +6,19 @@
 
 #include "chart/cursor_marks.h"
 #include "chart/cursors.h"
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/errors.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
 constexpr int kTextColumn = 75;
-constexpr uint8_t kMeasureTextColour = 14;
+constexpr uint8_t kMeasureTextColour = ega::kYellow;
 constexpr int kTrendSegments = 20;
 
 struct ToolLine {
@@ -88,7 +91,7 @@ void WriteMeasurement(Chart& chart) {
   g.Print("      ");
   g.Locate(percent_row, kTextColumn);
   g.Print(ShortLabel(RoundTo(Divide(second, first) * 100.0f - 100.0f, 1)) + "%");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

@@ -8,22 +8,23 @@
 #include "chart/steps.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
 using platform::ProgramId;
-
-constexpr uint8_t kRed = 4;
 
 // Clears the screen, shows the lines in a red box and waits for a key.
 void ShowMessage(platform::Console& console, const std::vector<std::string>& lines) {
   platform::Graphics& g = console.graphics();
   g.ResetViewport();
   g.ClearScreen();
-  g.SetColour(15);
-  platform::MessageBox(g, lines, kRed);
+  g.SetColour(ega::kWhite);
+  platform::MessageBox(g, lines, ega::kRed);
   console.input().WaitKey();
   g.ResetViewport();
 }
@@ -31,18 +32,18 @@ void ShowMessage(platform::Console& console, const std::vector<std::string>& lin
 void ShowMessage(Chart& chart, const std::vector<std::string>& lines) { ShowMessage(chart.console, lines); }
 
 // The messages without a box: row ChartBottomRow + 2 blanked, then the lines
-// from there on in colour 12, and colour 15 again.
+// from there on in light red, and white again.
 void WriteMessageRows(Chart& chart, std::initializer_list<std::string_view> lines) {
   platform::Graphics& g = chart.console.graphics();
   int row = chart.layout.ChartBottomRow + 2;
   g.Locate(row, 1);
   g.Print(std::string(80, ' '));
-  g.SetColour(12);
+  g.SetColour(ega::kLightRed);
   for (std::string_view line : lines) {
     g.Locate(row++, 1);
     g.Print(line);
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 Step DivisionByZero(Chart& chart) {
@@ -86,12 +87,12 @@ Step GoOn(Chart& chart, bool chart_shown) {
 Step UnknownError(Chart& chart, const Error& error) {
   platform::Graphics& g = chart.console.graphics();
   g.ResetViewport();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   platform::MessageBox(g,
                        std::vector<std::string>{"UNKNOWN ERROR - This problem will stop the program",
                                                 std::to_string(error.number()) + "    0",
                                                 "*****   Press any key to Quit   *****"},
-                       kRed);
+                       ega::kRed);
   chart.console.input().WaitKey();
   return Step::End;
 }

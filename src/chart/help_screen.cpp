@@ -6,8 +6,11 @@
 
 #include "chart/loop_dialogues.h"
 #include "platform/graphics.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -58,7 +61,7 @@ constexpr std::array<std::string_view, 42> kHelpLines{
     "Press any key to continue - Escape to exit Graphics - ^ = Control Key",
 };
 
-constexpr uint16_t kWhiteOnBlue = platform::ColourWord(1, 15);
+constexpr uint16_t kWhiteOnBlue = platform::ColourWord(ega::kBlue, ega::kWhite);
 
 }  // namespace
 

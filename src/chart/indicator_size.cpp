@@ -2,8 +2,11 @@
 #include <string>
 
 #include "chart/loop_dialogues.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 std::optional<Step> ChangeIndicatorSize(Chart& chart, int delta) {
   Layout& layout = chart.layout;
@@ -16,7 +19,7 @@ std::optional<Step> ChangeIndicatorSize(Chart& chart, int delta) {
   const int old_top = layout.UpperTopRow;
   g.Locate(old_top, 1);
   g.Print(std::string(80, ' '));
-  g.SetColour(10);
+  g.SetColour(ega::kLightGreen);
   if (delta > 0) {
     g.Locate(old_top, 23);
     g.Print("***** Expanding Indicator Size *****");
@@ -24,7 +27,7 @@ std::optional<Step> ChangeIndicatorSize(Chart& chart, int delta) {
     g.Locate(old_top, 22);
     g.Print("***** Decreasing Indicator Size *****");
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   layout.IndicatorRows = static_cast<int16_t>(rows);
   layout.Compute();
   return Step::Prepare;

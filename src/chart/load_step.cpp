@@ -6,9 +6,12 @@
 #include "chart/preparation.h"
 #include "chart/price_load.h"
 #include "chart/steps.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -90,7 +93,7 @@ Step LoadStep(Chart& chart) {
   chart.LoadFailed = 0;
   g.SetViewport(0, 8 * (bottom - 1), 639, 8 * bottom + 15, false);
   g.ClearScreen();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   g.Locate(bottom, 1);
   g.Print(std::string(79, ' '));
   g.Locate(bottom, 26);
@@ -140,7 +143,7 @@ Step PrepareStep(Chart& chart) {
     DrawDefaultStudies(chart);
     chart.console.input().ClearLockStates();
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   return Step::Loop;
 }
 

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "chart/price_drawing.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint8_t kSeparatorColour = 7;
+constexpr uint8_t kSeparatorColour = ega::kLightGrey;
 constexpr uint16_t kDotted = 0x1111;
 
 bool StartsMonth(float step, bool qmi_dates) {

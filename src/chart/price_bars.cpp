@@ -4,12 +4,15 @@
 #include <string>
 
 #include "chart/price_drawing.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint8_t kFrameColour = 7;
+constexpr uint8_t kFrameColour = ega::kLightGrey;
 
 // The four chart colours of the colour file.
 struct ChartColours {

@@ -2,9 +2,12 @@
 // level, labelled with the level at the right edge.
 #include "chart/cursor_marks.h"
 #include "chart/cursors.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -27,7 +30,7 @@ void LevelLabel(Chart& chart) {
   g.Locate(row, kLabelColumn);
   g.SetColour(mark_colour::kCursor);
   g.Print(ShortLabel(Truncate(chart.price_cursor.level * 100.0f) / 100.0f));
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 #include <string>
 
 #include "chart/price_drawing.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint8_t kLabelColour = 15;
-constexpr uint8_t kTickColour = 7;
-constexpr uint8_t kRangeColour = 13;
+constexpr uint8_t kLabelColour = ega::kWhite;
+constexpr uint8_t kTickColour = ega::kLightGrey;
+constexpr uint8_t kRangeColour = ega::kLightMagenta;
 constexpr std::size_t kLabelLength = 6;
 
 // The level rounded to two decimals, without the blank of a positive number.
@@ -49,7 +52,7 @@ void DrawPriceLabels(Chart& chart) {
                                     s.PaddedBottom};
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const int y = k == 0 ? 4 : ToInt16(s.PriceY(levels[k]));
-    g.GraphicsTextAtY(y - 4, s.LabelColumn, LevelText(levels[k]), platform::ColourWord(0, kLabelColour));
+    g.GraphicsTextAtY(y - 4, s.LabelColumn, LevelText(levels[k]), platform::ColourWord(ega::kBlack, kLabelColour));
   }
   for (const float level : levels) {
     const float y = s.PriceY(level);

@@ -11,9 +11,12 @@
 #include "data/price_loader.h"
 #include "data/record_file.h"
 #include "data/spread_series.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -101,14 +104,14 @@ bool AnswerIsYes(platform::Console& console) {
 }
 
 void AskForAnotherDirectory(platform::Graphics& g, const std::string& symbol, const std::string& tried) {
-  g.SetColour(2);
+  g.SetColour(ega::kGreen);
   g.Locate(10, 1);
   g.Print("The data for symbol: " + symbol + " was not found");
   g.Locate(11, 1);
   g.Print("in this directory: " + tried);
   g.Locate(12, 1);
   g.Print("Do you wish to continue? (Y)es or (N)o");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 // The CSI index step: the directory of DataDir first, then those of the list

@@ -10,16 +10,19 @@
 #include "chart/price_chart.h"
 #include "chart/price_drawing.h"
 #include "platform/line_pixels.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
 constexpr uint8_t kExclusiveOr = 0x18;
-constexpr uint8_t kBandColour = 14;
-constexpr uint8_t kAverageColour = 9;
-constexpr uint8_t kSpreadMarkColour = 8;
+constexpr uint8_t kBandColour = ega::kYellow;
+constexpr uint8_t kAverageColour = ega::kLightBlue;
+constexpr uint8_t kSpreadMarkColour = ega::kDarkGrey;
 
 // The overlays lie within the price chart, where drawing is then limited.
 void HoldPriceChart(Chart& chart) {
@@ -101,7 +104,7 @@ void ToggleTripleAverages(Chart& chart) {
   HoldPriceChart(chart);
   const Settings& s = chart.settings;
   const std::array<std::pair<int16_t, uint8_t>, 3> averages{
-      {{s.OpenCloseRangeMa, 13}, {s.RocPeriod, 10}, {s.MacdLongMa, 11}}};
+      {{s.OpenCloseRangeMa, ega::kLightMagenta}, {s.RocPeriod, ega::kLightGreen}, {s.MacdLongMa, ega::kLightCyan}}};
   const int16_t chart_period = chart.MaPeriod;
   for (const auto& [period, colour] : averages) {
     chart.MaPeriod = period;

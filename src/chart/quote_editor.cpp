@@ -6,10 +6,13 @@
 #include <string>
 
 #include "chart/quote_entry.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -17,9 +20,9 @@ using platform::Key;
 namespace ascii = platform::ascii;
 namespace scan = platform::scan;
 
-constexpr uint8_t kSelected = 15;
-constexpr uint8_t kOther = 3;
-constexpr uint8_t kWarning = 12;
+constexpr uint8_t kSelected = ega::kWhite;
+constexpr uint8_t kOther = ega::kCyan;
+constexpr uint8_t kWarning = ega::kLightRed;
 constexpr int kFirstLineRow = 13;  // line k stands on row 12 + k
 constexpr int kLabelColumn = 32;
 constexpr int kFieldColumn = 46;
@@ -38,10 +41,10 @@ void WriteAt(platform::Graphics& g, int row, int col, uint8_t colour, std::strin
 }
 
 void WriteHelpLines(platform::Graphics& g) {
-  WriteAt(g, 20, 26, 15, "PRESS ENTER TO CHANGE PRICES");
-  WriteAt(g, 21, 26, 14, "USE ARROW KEYS TO MOVE & EDIT");
-  WriteAt(g, 22, 29, 14, "USE ESCAPE KEY TO EXIT!");
-  g.SetColour(15);
+  WriteAt(g, 20, 26, ega::kWhite, "PRESS ENTER TO CHANGE PRICES");
+  WriteAt(g, 21, 26, ega::kYellow, "USE ARROW KEYS TO MOVE & EDIT");
+  WriteAt(g, 22, 29, ega::kYellow, "USE ESCAPE KEY TO EXIT!");
+  g.SetColour(ega::kWhite);
 }
 
 void BlankFrom2(platform::Graphics& g, int row) {
@@ -115,7 +118,7 @@ class QuoteForm {
     platform::Graphics& g = console_.graphics();
     BlankFrom2(g, 11);
     WriteAt(g, 11, 15, kWarning, "A TYPOGRAPHICAL ERROR HAS OCCURRED - CHECK  ENTRIES");
-    g.SetColour(15);
+    g.SetColour(ega::kWhite);
     untouched_ = true;  // so that an Esc straight after the message cancels the entry
   }
 

@@ -1,17 +1,21 @@
 // Ctrl+A: the current quote becomes the last bar of the series, or is given
 // up, and the chart is drawn again from the series; a cancelled entry puts
 // the saved chart screen back instead.
+#include "chart/quote_entry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "chart/quote_entry.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -22,12 +26,12 @@ struct HeadingLine {
 };
 
 constexpr std::array<HeadingLine, 6> kHeading{{
-    {1, 23, 15, "ADD CURRENT QUOTE TO EXISTING CHART"},
-    {2, 7, 12, "If you are changing the last price, and the other prices"},
-    {3, 7, 12, "are the same, then you only have to enter the last price."},
-    {4, 7, 12, "The other prices are stored in memory. For these Treasuries (T-bonds,"},
-    {5, 7, 12, "FYter (5 yr FINEX), Mid-Am Bonds, and Ten year (CBOT) ), "},
-    {6, 7, 12, " enter the prices in 32nds  (ie:92 13/32 = entered as 92.13) ."},
+    {1, 23, ega::kWhite, "ADD CURRENT QUOTE TO EXISTING CHART"},
+    {2, 7, ega::kLightRed, "If you are changing the last price, and the other prices"},
+    {3, 7, ega::kLightRed, "are the same, then you only have to enter the last price."},
+    {4, 7, ega::kLightRed, "The other prices are stored in memory. For these Treasuries (T-bonds,"},
+    {5, 7, ega::kLightRed, "FYter (5 yr FINEX), Mid-Am Bonds, and Ten year (CBOT) ), "},
+    {6, 7, ega::kLightRed, " enter the prices in 32nds  (ie:92 13/32 = entered as 92.13) ."},
 }};
 
 void WriteHeading(Chart& chart) {
@@ -38,7 +42,7 @@ void WriteHeading(Chart& chart) {
     g.Locate(line.row, line.col);
     g.Print(line.text);
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   g.Locate(8, 26);
   g.Print("FILENAME = " + chart.FullName);
 }
@@ -168,7 +172,7 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   console.patch().Forget();
   console.patch().Save(1, 0, 80, 349);
   ClearWholeScreen(chart);
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   chart.LoadFailed = 0;
   q.close = s.Close[s.Count];
   q.high = s.High[s.Count];
@@ -196,10 +200,10 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   }
   ApplyAcceptedQuote(chart);
   ClearWholeScreen(chart);
-  g.SetColour(12);
+  g.SetColour(ega::kLightRed);
   g.Locate(10, 20);
   g.Print("  ** WORKING **  ");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   return Step::Prepare;
 }
 

@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "chart/data_directories.h"
+#include "platform/palette.h"
 #include "shared/directory_list.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -34,7 +37,7 @@ void ShowOnMessageRow(Chart& chart, int col, uint8_t colour, std::string_view te
   g.SetColour(colour);
   g.Locate(row, col);
   g.Print(text);
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 }  // namespace
@@ -47,14 +50,14 @@ bool SelectDirectoryEntry(Chart& chart, int16_t n) {
                                    ? DirectoryEntry{}
                                    : EntryUpTo(files.ReadAll(kDirectoryListFileName), n);
   if (entry.unused()) {
-    ShowOnMessageRow(chart, 14, 13, "No other Directories nor Extension Names are on file");
+    ShowOnMessageRow(chart, 14, ega::kLightMagenta, "No other Directories nor Extension Names are on file");
     return false;
   }
   Settings& settings = chart.settings;
   settings.DataExtension = entry.extension;
   settings.DataPath = entry.path;
   settings.FieldOrder = entry.field_order;
-  ShowOnMessageRow(chart, 1, 14,
+  ShowOnMessageRow(chart, 1, ega::kYellow,
                    "***** #" + PrintedNumber(n) + "Extension, Directory Name, & Record Order was selected  *****");
   const std::string& path = settings.DataPath;
   if (!path.empty()) chart.DataDir = path.back() == '\\' ? path : path + "\\";

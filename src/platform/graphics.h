@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace kes::platform {
@@ -69,7 +70,7 @@ class Graphics {
   void Box(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour = {});
   void FillBox(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour = {});
   // Fills the viewport (or the whole screen without one) with `colour`.
-  void ClearViewport(uint8_t colour = 0);
+  void ClearViewport(uint8_t colour = ega::kBlack);
 
   // --- Text -----------------------------------------------------------------
   void Locate(int row, int col);
@@ -115,8 +116,8 @@ class Graphics {
 
   Screen& screen_;
   std::function<void()> bell_;
-  uint8_t colour_ = 15;
-  uint8_t background_ = 0;
+  uint8_t colour_ = ega::kWhite;
+  uint8_t background_ = ega::kBlack;
 
   PixelRect view_;
   bool view_active_ = false;
