@@ -92,7 +92,7 @@ void StepBarLeft(Chart& chart) {
 }
 
 void StepOneBar(Chart& chart, int direction) {
-  const bool boxes = chart.equivolume.ready == 1;
+  const bool boxes = chart.equivolume.ready;
   if (direction > 0) {
     boxes ? StepBoxRight(chart) : StepBarRight(chart);
   } else {
@@ -104,14 +104,14 @@ void StepOneBar(Chart& chart, int direction) {
 
 void MoveBarCursor(Chart& chart, int direction, int steps) {
   BarCursor& c = chart.bar_cursor;
-  if (c.visible == 1) CursorLines(chart, chart.loop.window_marks);
+  if (c.visible) CursorLines(chart, chart.loop.window_marks);
   chart.loop.window_marks = 0;
   for (int k = 0; k < steps; ++k) StepOneBar(chart, direction);
   c.tool_x = c.x;
   CursorLines(chart, 0);
   c.bar_number = BarUnderCursor(chart);
-  c.visible = 1;
-  chart.loop.readout_request = 1;
+  c.visible = true;
+  chart.loop.readout_request = true;
 }
 
 }  // namespace kes::chart

@@ -71,7 +71,7 @@ Step ChartLoop(Chart& chart) {
     if (const std::optional<Step> next = Serve(chart, *key)) return *next;
     if (chart.loop.readout_request) ShowCursorReadout(chart);
     console.graphics().SetColour(ega::kWhite);
-    chart.loop.readout_request = 0;
+    chart.loop.readout_request = false;
   }
 }
 

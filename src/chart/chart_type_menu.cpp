@@ -102,8 +102,8 @@ std::optional<Step> ChartTypeMenu(Chart& chart) {
   patch.Restore();
   if (answer == chart_type::kCancelled) return std::nullopt;
   ShowRedrawing(chart, previous_type);
-  if (chart.equivolume.ready == 1) {
-    chart.equivolume.ready = 0;
+  if (chart.equivolume.ready) {
+    chart.equivolume.ready = false;
     return Step::Load;
   }
   return Step::Prepare;

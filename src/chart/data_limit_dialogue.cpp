@@ -25,7 +25,7 @@ void ExplainLimit(Chart& chart) {
   PrintLine(g, "The smallest number you can enter is 1");
   PrintLine(g, "The largest number you can enter is" + PrintedNumber(chart.series.Count - 10));
   g.NewLine();
-  if (chart.loop.data_limited == 1) {
+  if (chart.loop.data_limited) {
     PrintLine(g, "This is at least the second time you have used this function with these data");
     PrintLine(g, "If you would like to see the original complete data (" + PrintedNumber(chart.loop.full_count) +
                      " data points)");
@@ -56,17 +56,17 @@ void DropBarsBefore(Chart& chart, int start) {
 }  // namespace
 
 Step LimitDataPoints(Chart& chart) {
-  if (chart.loop.data_limited == 0) chart.loop.full_count = chart.series.Count;
+  if (!chart.loop.data_limited) chart.loop.full_count = chart.series.Count;
   for (;;) {
     ExplainLimit(chart);
     const double start = ReadWholeNumber(chart, "Enter starting data point # to begin plot ");
     if (start < 1) return Step::Path;
     if (start <= chart.series.Count - 10) {
       ShowWorking(chart);
-      chart.loop.data_limited = 1;
+      chart.loop.data_limited = true;
       DropBarsBefore(chart, static_cast<int>(start));
       chart.scale.ChartRightX = 583;
-      chart.equivolume.ready = 0;
+      chart.equivolume.ready = false;
       return Step::Prepare;
     }
     RefuseStart(chart, start);

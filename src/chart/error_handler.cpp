@@ -61,14 +61,14 @@ Step PrinterNotWorking(Chart& chart) {
 [[noreturn]] void BackToTheMenu() { platform::SwitchProgram(ProgramId::Menu); }
 
 Step FileNotFound(Chart& chart) {
-  if (chart.OpeningFile == 1 || chart.OpeningFile == 2) {
-    const bool settings = chart.OpeningFile == 1;
+  if (chart.OpeningFile != FileBeingOpened::None) {
+    const bool settings = chart.OpeningFile == FileBeingOpened::Settings;
     ShowMessage(chart, {settings ? "You Need to set the standard values required for the program to work"
                                  : "You Need to set at least 1 ticker symbol for the program to work",
                         "The program will return you to the Main Menu",
                         settings ? "Select PARAMETER when in the Main Menu - Press any key when ready"
                                  : "Select SYMBOLS when in the Main Menu - Press any key when ready"});
-    chart.OpeningFile = 0;
+    chart.OpeningFile = FileBeingOpened::None;
     BackToTheMenu();
   }
   ShowFileNotFound(chart.console, chart.FileName);

@@ -23,7 +23,7 @@ namespace ascii = platform::ascii;
 
 std::optional<Step> SymbolKey(Chart& chart, Key key) {
   const int number = key.scan >= scan::kCtrlF1 ? key.scan - 83 : key.scan - 58;
-  chart.SymbolKeyNumber = static_cast<float>(number);
+  chart.SymbolKeyNumber = static_cast<int16_t>(number);
   return Step::SymbolKey;
 }
 
@@ -147,7 +147,7 @@ std::optional<Step> WeeklyChart(Chart& chart, Key) {
   g.ResetViewport();
   g.ClearScreen();
   studies::WeeklyBars(chart.series);
-  chart.equivolume.ready = 0;
+  chart.equivolume.ready = false;
   return Step::Prepare;
 }
 

@@ -90,7 +90,7 @@ void DrawEquivolumeBoxes(Chart& chart, const BoxStarts& starts) {
 // last bar's x.
 void PlaceCursorOnLastBox(Chart& chart, const BoxStarts& starts) {
   const int count = chart.series.Count;
-  chart.equivolume.ready = 1;
+  chart.equivolume.ready = true;
   chart.equivolume.last_box_end = starts[count + 1];
   chart.bar_cursor.x = starts[count + 1] - chart.derived.BarX[count] / 2.0f - 1.0f;
   chart.bar_cursor.window_x = chart.scale.BarXPosition(static_cast<float>(count));
@@ -117,7 +117,7 @@ void DrawPriceChart(Chart& chart) {
   } else {
     DrawCandlebars(chart);
   }
-  chart.equivolume.ready = 0;
+  chart.equivolume.ready = false;
   chart.bar_cursor.x = sc.BarXPosition(chart.series.Count);
 }
 

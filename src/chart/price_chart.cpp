@@ -11,7 +11,7 @@ namespace kes::chart {
 // An equivolume chart already drawn has cut the series to its boxes; its
 // widths stay in BarX until the next load or chart type change.
 void PrepareVolumeData(Chart& chart) {
-  if (chart.equivolume.ready == 1) return;
+  if (chart.equivolume.ready) return;
   PrepareVolume(chart);
   if (IsEquivolume(chart.ChartType)) PrepareEquivolume(chart);
 }

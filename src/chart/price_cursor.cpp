@@ -38,7 +38,7 @@ void LevelLabel(Chart& chart) {
 void MovePriceCursor(Chart& chart, int direction, int steps) {
   PriceCursor& c = chart.price_cursor;
   const PriceScale& s = chart.scale;
-  if (c.visible == 1) LevelLine(chart);
+  if (c.visible) LevelLine(chart);
   c.level += static_cast<float>(direction * steps) * s.ScaleStep;
   if (c.level < s.PriceLow) {
     c.level = s.PriceHigh;
@@ -51,7 +51,7 @@ void MovePriceCursor(Chart& chart, int direction, int steps) {
   LevelLine(chart);
   c.y = s.PriceY(c.level);
   LevelLabel(chart);
-  c.visible = 1;
+  c.visible = true;
 }
 
 }  // namespace kes::chart

@@ -68,9 +68,9 @@ class QuoteForm {
 
   const FormValues& values() const { return values_; }
 
-  void Show(int16_t state) {
+  void Show(bool added_bar) {
     platform::Graphics& g = console_.graphics();
-    if (state == 1) {
+    if (added_bar) {
       g.Locate(11, 24);
       g.Print("These are the Last Prices Entered");
     } else {
@@ -165,15 +165,12 @@ class QuoteForm {
 
 }  // namespace
 
-void QuoteEditor(platform::Console& console, float& close, float& high, float& low, float& open,
-                 int16_t& state) {
+QuoteAnswer QuoteEditor(platform::Console& console, float& close, float& high, float& low, float& open,
+                        bool added_bar) {
   QuoteForm form(console, {close, high, low, open});
-  form.Show(state);
+  form.Show(added_bar);
   for (;;) {
-    if (form.EditUntilLeft()) {
-      state = static_cast<int16_t>(state + kQuoteCancelled);
-      return;
-    }
+    if (form.EditUntilLeft()) return QuoteAnswer::Cancelled;
     if (AnyZero(form.values())) {
       if (!form.AbortAfterZeroWarning()) continue;
     } else if (FormsNoBar(form.values())) {
@@ -184,7 +181,7 @@ void QuoteEditor(platform::Console& console, float& close, float& high, float& l
     high = form.values()[1];
     low = form.values()[2];
     open = form.values()[3];
-    return;
+    return QuoteAnswer::Accepted;
   }
 }
 

@@ -80,7 +80,7 @@ void GiveAddedBarABox(Chart& chart) {
   chart.derived.BarX[last] = std::max(std::min(chart.derived.BarX[last - 1], room), 1.0f);
 }
 
-void StoreQuote(Chart& chart, int16_t state_before) {
+void StoreQuote(Chart& chart, bool added_before) {
   PriceSeries& s = chart.series;
   const QuoteState& q = chart.quote;
   const int n = s.Count;
@@ -90,7 +90,7 @@ void StoreQuote(Chart& chart, int16_t state_before) {
   s.Open[n] = q.open;
   s.Volume[n] = s.Volume[n - 1];
   s.OpenInterest[n] = s.OpenInterest[n - 1];
-  if (state_before == 0 && chart.equivolume.ready == 1) GiveAddedBarABox(chart);
+  if (!added_before && chart.equivolume.ready) GiveAddedBarABox(chart);
 }
 
 enum class QuoteRule { GiveUp, KeepAddedBar, RepeatsBarBefore, Store };
@@ -104,7 +104,7 @@ QuoteRule RuleFor(Chart& chart) {
   if (std::any_of(prices.begin(), prices.end(), [](const float* p) { return *p == 0.0f; })) {
     return QuoteRule::GiveUp;
   }
-  if (q.AddedQuoteState == 1 && SamePrices(s, s.Count, q)) return QuoteRule::KeepAddedBar;
+  if (q.AddedQuoteState && SamePrices(s, s.Count, q)) return QuoteRule::KeepAddedBar;
   if (SamePrices(s, s.Count - 1, q)) return QuoteRule::RepeatsBarBefore;
   return QuoteRule::Store;
 }
@@ -117,12 +117,12 @@ void ApplyAcceptedQuote(Chart& chart) {
     case QuoteRule::GiveUp:
     case QuoteRule::RepeatsBarBefore:
       RemoveLastBar(chart);
-      q.AddedQuoteState = 0;
+      q.AddedQuoteState = false;
       break;
     case QuoteRule::KeepAddedBar: break;
     case QuoteRule::Store:
       StoreQuote(chart, q.AddedQuoteState);
-      q.AddedQuoteState = 1;
+      q.AddedQuoteState = true;
       break;
   }
 }
@@ -165,7 +165,7 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   QuoteState& q = chart.quote;
   platform::Console& console = chart.console;
   platform::Graphics& g = console.graphics();
-  if (q.AddedQuoteState != 1 && s.Count >= kMaxBars) {
+  if (!q.AddedQuoteState && s.Count >= kMaxBars) {
     console.Bell();  // no free slot for a new bar
     return std::nullopt;
   }
@@ -173,24 +173,21 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   console.patch().Save(1, 0, 80, 349);
   ClearWholeScreen(chart);
   g.SetColour(ega::kWhite);
-  chart.LoadFailed = 0;
+  chart.LoadFailed = false;
   q.close = s.Close[s.Count];
   q.high = s.High[s.Count];
   q.low = s.Low[s.Count];
   q.open = s.Open[s.Count];
-  if (q.AddedQuoteState != 1) AppendBar(s);
+  if (!q.AddedQuoteState) AppendBar(s);
   WriteHeading(chart);
 
   const bool in_32nds = QuotedIn32nds(chart);
   if (in_32nds) {
     for (float* p : EntryPrices(q)) *p = Into32ndsNotation(*p);
   }
-  int16_t state = q.AddedQuoteState;
-  QuoteEditor(console, q.close, q.high, q.low, q.open, state);
-  if (state >= kQuoteCancelled) {
+  if (QuoteEditor(console, q.close, q.high, q.low, q.open, q.AddedQuoteState) == QuoteAnswer::Cancelled) {
     console.patch().Restore();
-    if (state == kQuoteCancelled) RemoveLastBar(chart);  // the bar appended for this entry
-    q.AddedQuoteState = static_cast<int16_t>(state - kQuoteCancelled);
+    if (!q.AddedQuoteState) RemoveLastBar(chart);  // the bar appended for this entry
     return std::nullopt;
   }
 

@@ -66,14 +66,14 @@ void StartUp(Chart& chart) {
   chart.scale.ChartLeftX = 0;
   chart.scale.ChartRightX = 583;
 
-  chart.OpeningFile = 1;
+  chart.OpeningFile = FileBeingOpened::Settings;
   const std::string settings_text = files.ReadAll(kSettingsFileName);
-  chart.OpeningFile = 0;
+  chart.OpeningFile = FileBeingOpened::None;
   chart.settings = ParseSettings(settings_text);
 
-  chart.OpeningFile = 2;
+  chart.OpeningFile = FileBeingOpened::SymbolKeys;
   const std::string keys_text = files.ReadAll(kSymbolKeyFileName);
-  chart.OpeningFile = 0;
+  chart.OpeningFile = FileBeingOpened::None;
   chart.keys = ParseSymbolKeys(keys_text);
 
   if (const auto screen_text = ReadIfPresent(files, kScreenFileName)) {
@@ -86,7 +86,7 @@ void StartUp(Chart& chart) {
 }
 
 Step SymbolKeyStep(Chart& chart) {
-  const int key = static_cast<int>(chart.SymbolKeyNumber);
+  const int key = chart.SymbolKeyNumber;
   if (key >= 1 && key <= SymbolKeys::kCount) chart.FileName = chart.keys.entry[key];
   if (chart.FileName.empty()) {
     ClearWholeScreen(chart);

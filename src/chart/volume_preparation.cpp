@@ -50,8 +50,8 @@ float PrepareVolume(Chart& chart) {
     odd += (s.High[i] == s.Low[i]) + (s.Open[i] > s.High[i]) + (s.Open[i] < s.Low[i]);
     chart.derived.BarX[i] = s.Volume[i];
   }
-  if (q.PeakVolume <= 1.0f) q.NoVolumeData = 1;
-  if (Divide(static_cast<float>(odd), static_cast<float>(s.Count)) > 0.5f) q.ScarceRangeData = 1;
+  q.NoVolumeData = q.PeakVolume <= 1.0f;
+  q.ScarceRangeData = Divide(static_cast<float>(odd), static_cast<float>(s.Count)) > 0.5f;
   return q.PeakVolume;
 }
 

@@ -79,7 +79,7 @@ void WriteAveragesTitle(const StudyContext& study, std::string_view name) {
 
 // Bars without a range, or with opens outside it, leave nothing to measure.
 bool RefusedScarceRanges(const StudyContext& study, int message_row) {
-  if (study.quality.ScarceRangeData != 1) return false;
+  if (!study.quality.ScarceRangeData) return false;
   TextLine(study, message_row, 5).Text(kNeedsMoreInformation);
   return true;
 }

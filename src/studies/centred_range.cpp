@@ -60,7 +60,7 @@ void DrawCentredRange(const StudyContext& study) {
   const float largest = c.largest;
   study.graphics.SetColour(ega::kLightRed);
   Title(study).Text("Daily Price Range - centered:").Colour(ega::kWhite);
-  if (study.quality.ScarceRangeData == 1) {
+  if (study.quality.ScarceRangeData) {
     TextLine(study, study.area.TopRow + 2, 5).Text(kNeedsMoreInformation);
     return;
   }

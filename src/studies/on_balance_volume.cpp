@@ -45,7 +45,7 @@ void DrawOnBalanceVolume(const StudyContext& study) {
   OpenWindow(study, Window::Lower, true);
   study.graphics.SetColour(ega::kLightRed);
   Title(study).Text("William's On Balance Volume Study").Colour(ega::kWhite);
-  if (study.quality.NoVolumeData == 1) {
+  if (study.quality.NoVolumeData) {
     TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }

@@ -217,7 +217,7 @@ void DrawRangeAroundClose(const StudyContext& study) {
   const int n = ProjectionPeriod(study);
   DrawWithPeriodOnFailure(study, n, [&] {
     OpenRangeWindow(study, Window::Lower, "Plots Daily Range Relative to Closing Price - stats based on MA= ", n);
-    if (study.quality.ScarceRangeData == 1) {
+    if (study.quality.ScarceRangeData) {
       TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
       return;
     }

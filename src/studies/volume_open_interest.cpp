@@ -47,7 +47,7 @@ void DrawVolumeOpenInterest(const StudyContext& study) {
   study.graphics.SetColour(ega::kLightRed);
   TextLine title = Title(study);
   title.Text("Volume & Open Interest").Colour(ega::kWhite);
-  if (study.quality.NoVolumeData == 1) {
+  if (study.quality.NoVolumeData) {
     TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }

@@ -53,7 +53,7 @@ TEST(BarCursor, EveryMoveAsksForTheReadout) {
   ChartFixture f;
   test::SetDrawnChart(f, chart_type::kCandlebar);
   MoveBarCursor(f.chart, -1, 1);
-  EXPECT_EQ(f.chart.loop.readout_request, 1);
+  EXPECT_TRUE(f.chart.loop.readout_request);
 }
 
 struct LargeStepCase {

@@ -44,7 +44,7 @@ TEST_P(ChartGeometry, SpreadsEveryBarOverTheChartWidth) {
   EXPECT_EQ(s.LabelColumn, 75);
   EXPECT_EQ(s.PriceBottomY, 204);
   EXPECT_FLOAT_EQ(f.chart.bar_cursor.x, GetParam().bars * GetParam().pixels_per_bar);
-  EXPECT_EQ(f.chart.equivolume.ready, 0);
+  EXPECT_FALSE(f.chart.equivolume.ready);
   // The frame runs round the chart in light grey.
   EXPECT_EQ(f.run.screen().pixel(585, 100), 7);
   EXPECT_EQ(f.run.screen().pixel(300, 204), 7);
@@ -140,7 +140,7 @@ TEST_P(EquivolumeChart, DrawsTheBoxesSideBySideAndPutsTheCursorOnTheLast) {
   f.Prepare();
   const Chart& chart = f.chart;
   ASSERT_EQ(chart.series.Count, c.kept);
-  EXPECT_EQ(chart.equivolume.ready, 1);
+  EXPECT_TRUE(chart.equivolume.ready);
   const float end = 1.0f + c.kept * (c.width + 1.0f);
   EXPECT_FLOAT_EQ(chart.equivolume.last_box_end, end);
   EXPECT_FLOAT_EQ(chart.bar_cursor.x, end - c.width / 2.0f - 1.0f);

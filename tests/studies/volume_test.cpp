@@ -72,7 +72,7 @@ TEST(VolumeStudies, SeriesWithoutVolumeShowsTheTitleAndTheMessageOnly) {
       bars[k].open_interest = static_cast<float>((k + 1) % 2);
     }
     Prepared(f, bars);
-    ASSERT_EQ(f.chart.quality.NoVolumeData, 1);
+    ASSERT_TRUE(f.chart.quality.NoVolumeData);
     c.draw(f.study());
     EXPECT_EQ(f.Row(37), c.title);
     EXPECT_EQ(f.screen().cell(37, 1).fg, 12);
