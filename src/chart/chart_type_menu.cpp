@@ -77,13 +77,13 @@ void RecordChartType(Chart& chart) {
 // The old chart's lower part makes way for the working message.
 void ShowRedrawing(Chart& chart, int16_t previous_type) {
   platform::Graphics& g = chart.console.graphics();
+  const platform::GraphicsStateSaver saver(g);
   g.SetViewport(0, chart.scale.PriceBottomY + 1, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1, false);
   g.ClearViewport();
   g.ResetViewport();
   g.SetColour(ega::kLightGreen);
   g.Locate(chart_type::IsFullScreen(previous_type) ? 41 : chart.layout.ChartBottomRow + 3, 5);
   g.Print("******  CALCULATING / GRAPHING DATA  for  Symbol: " + chart.DisplayName() + "  ******");
-  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

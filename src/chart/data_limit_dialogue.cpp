@@ -37,12 +37,15 @@ void ExplainLimit(Chart& chart) {
 void RefuseStart(Chart& chart, double start) {
   platform::Graphics& g = chart.console.graphics();
   ClearWholeScreen(chart);
-  g.SetColour(ega::kLightRed);
-  g.Locate(14, 1);
-  PrintLine(g, "****    An Error has Occurred    ****");
-  PrintLine(g, "Your last entry was" + PrintedNumber(static_cast<float>(start)) + " which is larger than the data file");
-  PrintLine(g, "Try Again  -  Press any key to continue");
-  g.SetColour(ega::kWhite);
+  {
+    const platform::GraphicsStateSaver saver(g);
+    g.SetColour(ega::kLightRed);
+    g.Locate(14, 1);
+    PrintLine(g, "****    An Error has Occurred    ****");
+    PrintLine(g,
+              "Your last entry was" + PrintedNumber(static_cast<float>(start)) + " which is larger than the data file");
+    PrintLine(g, "Try Again  -  Press any key to continue");
+  }
   chart.console.input().WaitKey();
 }
 

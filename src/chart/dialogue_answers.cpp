@@ -15,12 +15,15 @@ double ReadWholeNumber(Chart& chart, std::string_view prompt) {
   return RoundEven(Val(answer));
 }
 
-void ShowWorking(Chart& chart) {
-  platform::Graphics& g = chart.console.graphics();
+// White after it, whatever came before: the quote entry's zero warning leaves
+// light red behind when the prices are taken as they are.
+void ShowWorking(platform::Graphics& g, int row) {
   g.SetColour(ega::kLightRed);
-  g.Locate(chart.layout.ChartBottomRow - 3, 20);
+  g.Locate(row, 20);
   g.Print("  ** WORKING **  ");
   g.SetColour(ega::kWhite);
 }
+
+void ShowWorking(Chart& chart) { ShowWorking(chart.console.graphics(), chart.layout.ChartBottomRow - 3); }
 
 }  // namespace kes::chart

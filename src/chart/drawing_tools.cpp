@@ -77,6 +77,7 @@ void WriteMeasurement(Chart& chart) {
   platform::Graphics& g = chart.console.graphics();
   const float first = CloseOf(chart, chart.measure.bar1);
   const float second = CloseOf(chart, chart.measure.bar2);
+  const platform::GraphicsStateSaver saver(g);
   for (const int row : {4, 5}) {
     g.Locate(row, kTextColumn);
     g.Print("     ");
@@ -91,7 +92,6 @@ void WriteMeasurement(Chart& chart) {
   g.Print("      ");
   g.Locate(percent_row, kTextColumn);
   g.Print(ShortLabel(RoundTo(Divide(second, first) * 100.0f - 100.0f, 1)) + "%");
-  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

@@ -8,15 +8,11 @@ namespace kes::chart {
 
 namespace ega = platform::ega;
 
-std::optional<Step> ChangeIndicatorSize(Chart& chart, int delta) {
-  Layout& layout = chart.layout;
-  const int rows = layout.IndicatorRows + delta;
-  if (rows > Layout::kMaxIndicatorRows || rows < Layout::kMinIndicatorRows) {
-    chart.console.Bell();
-    return std::nullopt;
-  }
-  platform::Graphics& g = chart.console.graphics();
-  const int old_top = layout.UpperTopRow;
+namespace {
+
+// The note over the upper window's old top row while the chart is drawn anew.
+void ShowResizing(platform::Graphics& g, int old_top, int delta) {
+  const platform::GraphicsStateSaver saver(g);
   g.Locate(old_top, 1);
   g.Print(std::string(80, ' '));
   g.SetColour(ega::kLightGreen);
@@ -27,7 +23,18 @@ std::optional<Step> ChangeIndicatorSize(Chart& chart, int delta) {
     g.Locate(old_top, 22);
     g.Print("***** Decreasing Indicator Size *****");
   }
-  g.SetColour(ega::kWhite);
+}
+
+}  // namespace
+
+std::optional<Step> ChangeIndicatorSize(Chart& chart, int delta) {
+  Layout& layout = chart.layout;
+  const int rows = layout.IndicatorRows + delta;
+  if (rows > Layout::kMaxIndicatorRows || rows < Layout::kMinIndicatorRows) {
+    chart.console.Bell();
+    return std::nullopt;
+  }
+  ShowResizing(chart.console.graphics(), layout.UpperTopRow, delta);
   layout.IndicatorRows = static_cast<int16_t>(rows);
   layout.Compute();
   return Step::Prepare;

@@ -28,9 +28,9 @@ void LevelLabel(Chart& chart) {
   g.Locate(row, kLabelColumn);
   g.Print("     ");
   g.Locate(row, kLabelColumn);
+  const platform::GraphicsStateSaver saver(g);
   g.SetColour(mark_colour::kCursor);
   g.Print(ShortLabel(Truncate(chart.price_cursor.level * 100.0f) / 100.0f));
-  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

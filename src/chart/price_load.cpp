@@ -104,6 +104,7 @@ bool AnswerIsYes(platform::Console& console) {
 }
 
 void AskForAnotherDirectory(platform::Graphics& g, const std::string& symbol, const std::string& tried) {
+  const platform::GraphicsStateSaver saver(g);
   g.SetColour(ega::kGreen);
   g.Locate(10, 1);
   g.Print("The data for symbol: " + symbol + " was not found");
@@ -111,7 +112,6 @@ void AskForAnotherDirectory(platform::Graphics& g, const std::string& symbol, co
   g.Print("in this directory: " + tried);
   g.Locate(12, 1);
   g.Print("Do you wish to continue? (Y)es or (N)o");
-  g.SetColour(ega::kWhite);
 }
 
 // The CSI index step: the directory of DataDir first, then those of the list

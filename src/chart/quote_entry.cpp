@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "chart/dialogue_answers.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -197,10 +198,7 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   }
   ApplyAcceptedQuote(chart);
   ClearWholeScreen(chart);
-  g.SetColour(ega::kLightRed);
-  g.Locate(10, 20);
-  g.Print("  ** WORKING **  ");
-  g.SetColour(ega::kWhite);
+  ShowWorking(g, 10);
   return Step::Prepare;
 }
 

@@ -34,10 +34,10 @@ void ShowOnMessageRow(Chart& chart, int col, uint8_t colour, std::string_view te
   const int row = chart.layout.ChartBottomRow + 2;
   g.Locate(row, 1);
   g.Print(std::string(80, ' '));
+  const platform::GraphicsStateSaver saver(g);
   g.SetColour(colour);
   g.Locate(row, col);
   g.Print(text);
-  g.SetColour(ega::kWhite);
 }
 
 }  // namespace

@@ -135,10 +135,10 @@ Step PathStep(Chart& chart) {
   g.SetMode(ScreenMode::Graphics);
   g.SetViewport(0, 8 * bottom, 639, 349, false);
   g.ClearScreen();
+  const platform::GraphicsStateSaver saver(g);
   g.SetColour(ega::kLightGreen);
   PrintAt(g, bottom + 3, 10, std::string(70, ' '));
   PrintAt(g, bottom + 3, 5, "******  CALCULATING / GRAPHING DATA  for  Symbol: " + chart.DisplayName() + "  ******");
-  g.SetColour(ega::kWhite);
   return Step::Load;
 }
 

@@ -173,7 +173,6 @@ void DrawAverages(const StudyContext& study, const Adx& d) {
     Segment(study, i, d.up_average.value, ega::kLightBlue);
     Segment(study, i, d.down_average.value, ega::kCyan);
   }
-  study.graphics.SetColour(ega::kWhite);
   LabelAverages(study, e);
   study.graphics.ResetWorld();
 }
@@ -188,6 +187,7 @@ Adx ComputeAdx(const PriceSeries& series, int p) {
 }
 
 void DrawAdx(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Upper, true);
   const int p = AdxPeriod(study);
   if (p < 1) {

@@ -136,6 +136,7 @@ ChaikinCurve ComputeRangeChange(const ChaikinCurve& average_range, int r) {
 
 // The change is computed once the average's curve is drawn.
 void DrawChaikinOscillator(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const Periods p = PeriodsOf(study.settings);
   OpenWindow(study, Window::Upper, true);
   WriteTitle(study, p);
@@ -154,10 +155,7 @@ void DrawChaikinOscillator(const StudyContext& study) {
 
   WriteRangeExtremes(study, average.extremes);
   WriteChangeExtremes(study, change.extremes);
-  TextLine(study, study.area.TopRow + 3, study.scale.LabelColumn)
-      .Colour(ega::kLightGrey)
-      .Text(" 0%\n")
-      .Colour(ega::kWhite);
+  TextLine(study, study.area.TopRow + 3, study.scale.LabelColumn).Colour(ega::kLightGrey).Text(" 0%\n");
 }
 
 }  // namespace kes::studies

@@ -97,6 +97,7 @@ MidToMid ComputeMidToMid(const PriceSeries& s, const Series& bar_range, int p) {
 // The scale is taken before the window opens, so a series of equal closes
 // fails before anything is drawn.
 void DrawPriceChange(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const PriceChange c = ComputePriceChange(study.series);
   const Extremes& e = c.close_changes;
   const float scale = HalfScale(study, e);
@@ -116,11 +117,11 @@ void DrawPriceChange(const StudyContext& study) {
       .Text("Prev Close to Open ")
       .Colour(ega::kLightGrey)
       .Text("25% of range=")
-      .Number(OneDecimal(e.Extent() / 2.0f))
-      .Colour(ega::kWhite);
+      .Number(OneDecimal(e.Extent() / 2.0f));
 }
 
 void DrawOpenToClose(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Upper, true);
   study.graphics.SetColour(ega::kLightRed);
   TextLine title = Title(study).Text("Determines Open to Close Daily Range").Colour(ega::kWhite);
@@ -129,15 +130,13 @@ void DrawOpenToClose(const StudyContext& study) {
   const float scale = HalfScale(study, e);
   QuarterReferenceLines(study);
   for (int i = c.change.first; i <= c.change.last; ++i) ChangeBar(study, i, c.change[i], scale, ega::kLightRed);
-  title.Colour(ega::kLightGrey)
-      .Text("  25% of range=")
-      .Number(RoundTo(OneDecimal(e.Extent() / 2.0f), 2))
-      .Colour(ega::kWhite);
+  title.Colour(ega::kLightGrey).Text("  25% of range=").Number(RoundTo(OneDecimal(e.Extent() / 2.0f), 2));
 }
 
 // Red: the change of the midpoint from the bar before; yellow: its average
 // over p bars, along the zero line until bar p.
 void DrawMidToMid(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const int p = MidAveragePeriod(study);
   OpenWindow(study, Window::Upper, true);
   study.graphics.SetColour(ega::kLightRed);
@@ -161,8 +160,7 @@ void DrawMidToMid(const StudyContext& study) {
       .Number(OneDecimal(e.Extent()))
       .Colour(ega::kLightGrey)
       .Text("25% of Range=")
-      .Number(OneDecimal(e.Extent() / 2.0f))
-      .Colour(ega::kWhite);
+      .Number(OneDecimal(e.Extent() / 2.0f));
 }
 
 }  // namespace kes::studies

@@ -123,7 +123,7 @@ void WriteLowerTitle(const StudyContext& study) {
   Title(study).Text("MACD Oscillator in RED -  red= bl - Y   bl= top bl - top gr   Y= averaged bl");
   const int row = study.area.TopRow;
   TextLine(study, row + 2, study.scale.LabelColumn).Text("BUY  ");
-  TextLine(study, row + 4, study.scale.LabelColumn).Text("SELL ").Colour(ega::kWhite);
+  TextLine(study, row + 4, study.scale.LabelColumn).Text("SELL ");
 }
 
 }  // namespace
@@ -173,6 +173,7 @@ MacdSignal ComputeMacdSignal(const MacdLines& lines, const MacdPeriods& p, int c
 
 // The signal's division by a lag of 0 fails once the upper window is drawn.
 void DrawMacd(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const MacdPeriods p = Periods(study);
   OpenWindow(study, Window::Upper, true);
   if (!Usable(p, study.series.Count)) {

@@ -128,7 +128,6 @@ void WriteTomorrowsStop(const StudyContext& study, float stop) {
   TextLine(study, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
   TextLine(study, row, 5).Text("Parabolic - stop and reverse system    Tomorrow's stop =").Number(RoundTo(stop, 2));
   if (!study.full_screen) g.NewLine();
-  g.SetColour(ega::kWhite);
 }
 
 }  // namespace
@@ -136,6 +135,7 @@ void WriteTomorrowsStop(const StudyContext& study, float stop) {
 ParabolicStops ComputeParabolic(const PriceSeries& series) { return StopSystem(series).Run(); }
 
 void DrawParabolicStop(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const ParabolicStops p = ComputeParabolic(study.series);
   DrawStops(study, p);
   WriteTomorrowsStop(study, p.stop[study.series.Count + 1]);

@@ -116,6 +116,7 @@ Rsi ComputeRsi(const PriceSeries& series, float n) {
 }
 
 void DrawRsi(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Lower, true);
   const float n = study.settings.RsiPeriod == 0 ? 5.0f : static_cast<float>(study.settings.RsiPeriod);
   WriteTitle(study, n);
@@ -135,7 +136,6 @@ void DrawRsi(const StudyContext& study) {
     WriteLevels(study, pass, rsi);
     DrawCurve(study, pass, rsi.index);
   }
-  study.graphics.SetColour(ega::kWhite);
 }
 
 }  // namespace kes::studies

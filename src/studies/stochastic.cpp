@@ -69,6 +69,7 @@ RangePosition ComputeStochastic(const PriceSeries& series, int p) {
 }
 
 void DrawStochastic(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Lower, false);
   const float unit = study.layout.AreaHeight / 100.0f;
   ReferenceLine(study, study.area.BottomY - unit * 20.0f);
@@ -83,7 +84,6 @@ void DrawStochastic(const StudyContext& study) {
   KeepWidenedBars(s, study.series);
   WriteTitle(study, p, s.last_window, s.position[study.series.Count]);
   DrawCurves(study, s);
-  study.graphics.SetColour(ega::kWhite);
 }
 
 }  // namespace kes::studies

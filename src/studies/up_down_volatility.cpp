@@ -62,7 +62,7 @@ void WriteLabels(const StudyContext& study) {
   const int row = study.area.TopRow;
   const int column = study.scale.LabelColumn;
   TextLine(study, row + 2, column).Colour(ega::kLightBlue).Text("H/C V");
-  TextLine(study, row + 4, column).Colour(ega::kCyan).Text("C/L V").Colour(ega::kWhite);
+  TextLine(study, row + 4, column).Colour(ega::kCyan).Text("C/L V");
 }
 
 }  // namespace
@@ -92,6 +92,7 @@ UpDownVolatility ComputeUpDownVolatility(const PriceSeries& s, int n) {
 }
 
 void DrawUpDownVolatility(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const int n = Period(study);
   DrawWithPeriodOnFailure(study, n, [&] {
     OpenWindow(study, Window::Upper, true);
