@@ -1,7 +1,7 @@
 // The bar cursor: a vertical line through one bar across the price chart and
 // the two study windows, moved bar by bar and wrapping at the ends.
+#include "chart/bar_cursor.h"
 #include "chart/cursor_marks.h"
-#include "chart/cursors.h"
 #include "shared/rounding.h"
 #include "studies/study_table.h"
 

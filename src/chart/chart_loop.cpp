@@ -1,11 +1,13 @@
 // The chart screen loop: reads keys without waiting and serves each by its
 // table row.
+
 #include "chart/chart_loop.h"
 
 #include <algorithm>
 
 #include "chart/chart_studies.h"
 #include "chart/cursor_readout.h"
+#include "chart/key_table.h"
 #include "platform/palette.h"
 #include "studies/study_table.h"
 

@@ -30,6 +30,7 @@ inline constexpr int16_t kFullScreenCandle = 10;
 inline constexpr int16_t kFullScreenBar = 11;
 inline constexpr int16_t kFullScreenEquivolume = 12;
 inline bool IsFullScreen(int16_t type) { return type > 9; }
+inline bool IsEquivolume(int16_t type) { return type == kEquivolume || type == kFullScreenEquivolume; }
 }  // namespace chart_type
 
 // The screen layout of the two study windows below the price chart, recomputed

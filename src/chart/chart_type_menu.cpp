@@ -1,10 +1,11 @@
 // The chart type menu of the accent key: six types in a small box at the top
 // left of the chart; the chosen type is written to screen.dis and drawn.
+#include "chart/chart_type_menu.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "chart/price_chart.h"
 #include "platform/palette.h"
 #include "shared/files/shared_files.h"
 

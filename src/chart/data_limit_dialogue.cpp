@@ -1,9 +1,11 @@
 // Ctrl+\: shows only the bars from a chosen one on; an empty answer reloads
 // the whole file.
+#include "chart/data_limit_dialogue.h"
+
 #include <string_view>
 
 #include "chart/dialogue_answers.h"
-#include "chart/loop_dialogues.h"
+#include "chart/start_up.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"
 

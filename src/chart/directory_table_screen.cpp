@@ -2,12 +2,13 @@
 // the seven entries of DATA.DIR in rows 3 to 9, one cell each for extension,
 // path and field order; the current cell is highlighted. The panel is taken
 // away again and the seven entries written back when the user presses Esc.
+#include "chart/directory_table_screen.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
-#include "chart/data_directories.h"
 #include "platform/palette.h"
 #include "shared/files/shared_files.h"
 
@@ -178,7 +179,7 @@ class DirectoryTable {
 };
 
 DirectoryList ReadDirectoryTable(const platform::Files& files) {
-  if (FileProbe(files, kDirectoryListFileName) < 0) return {};
+  if (files.Probe(kDirectoryListFileName) < 0) return {};
   return ParseDirectoryList(files.ReadAll(kDirectoryListFileName));
 }
 

@@ -1,11 +1,12 @@
 // The drawing tools of the chart screen, each served by two presses of its
 // key: the trendline (/), the retracement levels (>) and the
 // point-and-percent measure (?).
+#include "chart/drawing_tools.h"
+
 #include <array>
 #include <optional>
 
 #include "chart/cursor_marks.h"
-#include "chart/cursors.h"
 #include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/errors.h"

@@ -1,11 +1,13 @@
 // The chart program's one error handler: a message for each kind of failure
 // and the place where the program goes on.
+#include "chart/error_handler.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "chart/steps.h"
+#include "chart/start_up.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
 #include "platform/palette.h"

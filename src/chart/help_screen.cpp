@@ -1,10 +1,12 @@
 // Backspace: the help screen. It lists every function of the chart screen
 // with its key, drawn over the saved chart screen and taken away again.
+#include "chart/help_screen.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "chart/loop_dialogues.h"
+#include "chart/start_up.h"
 #include "platform/graphics.h"
 #include "platform/palette.h"
 

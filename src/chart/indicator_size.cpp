@@ -1,7 +1,8 @@
 // + and -: the height of the two study windows, in text rows.
+#include "chart/indicator_size.h"
+
 #include <string>
 
-#include "chart/loop_dialogues.h"
 #include "platform/palette.h"
 
 namespace kes::chart {

@@ -1,12 +1,13 @@
 // The load faults of the readers: for each kind, the message the user sees
 // and where the program goes on, as the error handler does for numbered
 // errors.
+#include "chart/load_faults.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "chart/price_load.h"
-#include "chart/steps.h"
+#include "chart/error_handler.h"
 #include "platform/control.h"
 #include "platform/palette.h"
 #include "shared/errors.h"

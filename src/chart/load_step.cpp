@@ -1,11 +1,12 @@
 // The load step and the preparation step: the series is read, normalised and
 // measured, and the chart screen is drawn from it.
+#include "chart/load_step.h"
+
 #include <string_view>
 
-#include "chart/chart_drawing.h"
-#include "chart/preparation.h"
+#include "chart/default_studies.h"
+#include "chart/price_chart.h"
 #include "chart/price_load.h"
-#include "chart/steps.h"
 #include "platform/palette.h"
 #include "shared/rounding.h"
 

@@ -1,7 +1,9 @@
 // Enter: a new moving-average period for this chart (the MovingAverage
 // setting itself stays as it was read).
+#include "chart/moving_average_dialogue.h"
+
 #include "chart/dialogue_answers.h"
-#include "chart/loop_dialogues.h"
+#include "chart/start_up.h"
 #include "platform/graphics.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"

@@ -1,9 +1,11 @@
 // The price chart itself: the cleared screen, the frame and one mark per bar
 // in the candlebar, bar or equivolume style; afterwards the bar cursor starts
 // on the last bar.
+#include "chart/price_bars.h"
+
 #include <string>
 
-#include "chart/price_drawing.h"
+#include "chart/chart_geometry.h"
 #include "platform/palette.h"
 
 namespace kes::chart {
@@ -106,7 +108,7 @@ void DrawPriceChart(Chart& chart) {
   ShowCalculating(chart);
   const PriceScale& sc = chart.scale;
   g.Box(sc.ChartLeftX, PriceScale::kTopY, sc.ChartRightX + 2.0f, sc.PriceBottomY, kFrameColour);
-  if (IsEquivolume(chart.ChartType)) {
+  if (chart_type::IsEquivolume(chart.ChartType)) {
     const BoxStarts starts = EquivolumeBoxStarts(chart);
     DrawEquivolumeBoxes(chart, starts);
     PlaceCursorOnLastBox(chart, starts);

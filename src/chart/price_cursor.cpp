@@ -1,7 +1,8 @@
 // The price cursor: a horizontal line across the price chart at one price
 // level, labelled with the level at the right edge.
+#include "chart/price_cursor.h"
+
 #include "chart/cursor_marks.h"
-#include "chart/cursors.h"
 #include "platform/palette.h"
 #include "shared/rounding.h"
 

@@ -1,9 +1,11 @@
 // The labels around the price chart: five price levels at the right edge
 // and the total range of the chart.
+#include "chart/price_labels.h"
+
 #include <array>
 #include <string>
 
-#include "chart/price_drawing.h"
+#include "chart/chart_geometry.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -31,7 +33,7 @@ std::string LevelText(float level) {
 bool LowsReachLabelRow(const Chart& chart) {
   const PriceScale& s = chart.scale;
   const float lowest_free_y = 8.0f * (chart.layout.ChartBottomRow - 3) + 1.0f;
-  const bool boxes = IsEquivolume(chart.ChartType);
+  const bool boxes = chart_type::IsEquivolume(chart.ChartType);
   const BoxStarts starts = boxes ? EquivolumeBoxStarts(chart) : BoxStarts{};
   for (int i = 1; i <= chart.series.Count; ++i) {
     const float x = boxes ? starts[i] : s.BarXPosition(static_cast<float>(i));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/load_faults.h"
 #include "data/csi_reader.h"
 #include "data/metastock_reader.h"
 #include "data/price_loader.h"

@@ -2,13 +2,14 @@
 // that the same key pressed again takes them off and leaves every pixel as
 // it was: three more moving averages (X), and the moving average with its
 // bands (Ctrl+Y).
+#include "chart/price_overlays.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "chart/chart_drawing.h"
+#include "chart/chart_geometry.h"
 #include "chart/price_chart.h"
-#include "chart/price_drawing.h"
 #include "platform/line_pixels.h"
 #include "platform/palette.h"
 #include "shared/rounding.h"
@@ -35,7 +36,7 @@ class OverlayPositions {
  public:
   explicit OverlayPositions(const Chart& chart)
       : chart_(chart),
-        boxes_(IsEquivolume(chart.ChartType)),
+        boxes_(chart_type::IsEquivolume(chart.ChartType)),
         starts_(boxes_ ? EquivolumeBoxStarts(chart) : BoxStarts{}) {}
 
   float x(int i) const {
@@ -128,7 +129,7 @@ void ToggleBandOverlay(Chart& chart) {
   XorPolyline(chart, at, upper, kBandColour);
   XorPolyline(chart, at, d.MaLine, kAverageColour);
   XorPolyline(chart, at, lower, kBandColour);
-  if (!IsEquivolume(chart.ChartType)) XorSpreadMarks(chart, at);
+  if (!chart_type::IsEquivolume(chart.ChartType)) XorSpreadMarks(chart, at);
 }
 
 }  // namespace kes::chart

@@ -1,11 +1,12 @@
 // The quote entry's form: four lines of a label and a price, one of them
 // selected; Enter types a new price into the selected line, Up and Down move
 // the selection, Esc leaves and checks what the lines hold.
+#include "chart/quote_editor.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "chart/quote_entry.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"

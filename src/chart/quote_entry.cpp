@@ -9,6 +9,8 @@
 #include <string>
 
 #include "chart/dialogue_answers.h"
+#include "chart/quote_editor.h"
+#include "chart/start_up.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "chart/steps.h"
+#include "chart/chart_program.h"
+#include "chart/chart_state.h"
 #include "platform/keys.h"
 
 namespace kes::chart {
@@ -19,14 +20,6 @@ namespace kes::chart {
 // and has no added bar to edit).
 std::optional<Step> AddCurrentQuote(Chart& chart);
 std::optional<Step> CurrentQuoteKey(Chart& chart, platform::Key key);
-
-enum class QuoteAnswer { Accepted, Cancelled };
-
-// The form of the four prices on a screen that shows the entry heading;
-// `added_bar` says that they are the added bar's, typed before. Accepted
-// prices are set into the four; a cancelled form leaves them untouched.
-QuoteAnswer QuoteEditor(platform::Console& console, float& close, float& high, float& low, float& open,
-                        bool added_bar);
 
 // Prices of the treasury contracts (FileName beginning "US", "TY", "XB" or
 // "FY") are shown and typed as w + n/100 for w + n/32: 92.13 is 92 13/32.

@@ -1,9 +1,10 @@
 // Alt+1..Alt+7: one entry of DATA.DIR becomes the current extension, data
 // directory and field order; they take effect with the next load.
+#include "chart/select_directory_entry.h"
+
 #include <string>
 #include <string_view>
 
-#include "chart/data_directories.h"
 #include "platform/palette.h"
 #include "shared/directory_list.h"
 #include "shared/number_form.h"
@@ -46,7 +47,7 @@ void ShowOnMessageRow(Chart& chart, int col, uint8_t colour, std::string_view te
 // and field order would leave no price file that the next load could read.
 bool SelectDirectoryEntry(Chart& chart, int16_t n) {
   const platform::Files& files = chart.console.files();
-  const DirectoryEntry entry = FileProbe(files, kDirectoryListFileName) < 0
+  const DirectoryEntry entry = files.Probe(kDirectoryListFileName) < 0
                                    ? DirectoryEntry{}
                                    : EntryUpTo(files.ReadAll(kDirectoryListFileName), n);
   if (entry.unused()) {

@@ -1,10 +1,11 @@
 // Start-up of the chart program and the symbol choice: symbol keys, the symbol
 // prompt and the path step.
+#include "chart/start_up.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "chart/steps.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
 #include "platform/palette.h"

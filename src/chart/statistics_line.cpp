@@ -1,12 +1,14 @@
 // The two lines under the price chart: the last bar's prices, its change and
 // midpoint, and the moving average with its bands; in decimals, or in whole
 // units and 32nds for the treasury contracts.
+#include "chart/statistics_line.h"
+
 #include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
-#include "chart/price_drawing.h"
+#include "chart/price_labels.h"
 #include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"

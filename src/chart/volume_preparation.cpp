@@ -1,10 +1,11 @@
 // The volume preparation (the data-quality flags the studies check) and the
 // equivolume preparation, which widens the boxes until they fill the chart
 // and keeps the most recent bars whose boxes fit.
+#include "chart/volume_preparation.h"
+
 #include <algorithm>
 
-#include "chart/preparation.h"
-#include "chart/price_drawing.h"
+#include "chart/load_step.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 

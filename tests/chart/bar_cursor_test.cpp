@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "chart/cursors.h"
-#include "studies/study_table.h"
+#include "chart/bar_cursor.h"
 #include "cursor_chart.h"
+#include "studies/study_table.h"
 
 namespace kes::chart {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/steps.h"
+#include "chart/error_handler.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
 #include "support/chart/chart_fixture.h"

@@ -1,11 +1,13 @@
 // The dialogues of the chart screen loop: the indicator size keys, the
 // moving-average period, the data-point limit, the help screen and the shell.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "chart/loop_dialogues.h"
+#include "chart/data_limit_dialogue.h"
+#include "chart/indicator_size.h"
+#include "chart/moving_average_dialogue.h"
+#include "chart/shell.h"
 #include "platform/control.h"
 #include "screen_snapshot.h"
 #include "support/chart/chart_fixture.h"

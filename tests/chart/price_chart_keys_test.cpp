@@ -1,12 +1,11 @@
 // The price chart's keys: the two exclusive-or overlays and the chart type
 // menu with its record in screen.dis.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
-#include "chart/price_chart.h"
+#include "chart/chart_type_menu.h"
 #include "platform/control.h"
 #include "shared/errors.h"
 #include "support/chart/chart_fixture.h"

@@ -1,12 +1,10 @@
 // The price chart's geometry and its bars in the candlebar, bar and
 // equivolume styles, normal and full-screen, with the month separators.
 #include <gtest/gtest.h>
-
 #include <vector>
 
-#include "chart/chart_drawing.h"
-#include "chart/price_drawing.h"
-#include "chart/steps.h"
+#include "chart/chart_geometry.h"
+#include "chart/price_chart.h"
 #include "shared/errors.h"
 #include "shared/rounding.h"
 #include "support/chart/chart_fixture.h"

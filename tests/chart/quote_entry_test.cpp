@@ -1,16 +1,16 @@
 // Current quote entry on Ctrl+A: the form, the ways out of it, what each way
 // does to the series, the treasury 32nds notation and the equivolume box of
 // the added bar. Set KES_QUOTE_PNG_DIR to a folder to keep pictures of the form.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "chart/chart_loop.h"
+#include "chart/load_step.h"
 #include "chart/quote_entry.h"
-#include "chart/steps.h"
 #include "platform/control.h"
 #include "platform/frame.h"
 #include "screen_snapshot.h"

@@ -1,12 +1,10 @@
 // Ctrl+L on the chart screen: the spread over the saved chart screen, the
 // kept NoVolumeData flag, and where each way out of the spread leads.
-#include "chart/spread_key.h"
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
+#include "chart/spread_key.h"
 #include "platform/control.h"
 #include "screen_snapshot.h"
 #include "shared/errors.h"

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-
 #include <optional>
 
-#include "chart/price_drawing.h"
+#include "chart/volume_preparation.h"
 #include "shared/rounding.h"
 #include "studies/buying_pressure.h"
 #include "studies/studies.h"

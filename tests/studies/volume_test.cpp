@@ -6,14 +6,13 @@
 // volume of the following bar and divided by the bar's range, and it draws
 // the totals from the lowest of them (or from 10000) up. The tests check
 // these numbers, on hand-made bars and on the real series.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 
-#include "chart/price_drawing.h"
+#include "chart/volume_preparation.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "studies/study_table.h"
