@@ -4,15 +4,14 @@
 // After the table come the two ratios of the medians of the same run:
 // "preparation 400 bars: N clears" and "cursor move: N clears".
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "chart/cursors.h"
-#include "chart/steps.h"
+#include "chart/bar_cursor.h"
+#include "chart/load_step.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 

@@ -1,7 +1,7 @@
 // The bar cursor: a vertical line through one bar across the price chart and
 // the two study windows, moved bar by bar and wrapping at the ends.
+#include "chart/bar_cursor.h"
 #include "chart/cursor_marks.h"
-#include "chart/cursors.h"
 #include "shared/rounding.h"
 #include "studies/study_table.h"
 
@@ -92,7 +92,7 @@ void StepBarLeft(Chart& chart) {
 }
 
 void StepOneBar(Chart& chart, int direction) {
-  const bool boxes = chart.equivolume.ready == 1;
+  const bool boxes = chart.equivolume.ready;
   if (direction > 0) {
     boxes ? StepBoxRight(chart) : StepBarRight(chart);
   } else {
@@ -104,14 +104,14 @@ void StepOneBar(Chart& chart, int direction) {
 
 void MoveBarCursor(Chart& chart, int direction, int steps) {
   BarCursor& c = chart.bar_cursor;
-  if (c.visible == 1) CursorLines(chart, chart.loop.window_marks);
+  if (c.visible) CursorLines(chart, chart.loop.window_marks);
   chart.loop.window_marks = 0;
   for (int k = 0; k < steps; ++k) StepOneBar(chart, direction);
   c.tool_x = c.x;
   CursorLines(chart, 0);
   c.bar_number = BarUnderCursor(chart);
-  c.visible = 1;
-  chart.loop.readout_request = 1;
+  c.visible = true;
+  chart.loop.readout_request = true;
 }
 
 }  // namespace kes::chart

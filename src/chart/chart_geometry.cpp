@@ -1,8 +1,8 @@
 // The price scale of the drawn chart and the positions of its bars.
 #include <algorithm>
 
-#include "chart/preparation.h"
-#include "chart/price_drawing.h"
+#include "chart/chart_geometry.h"
+#include "chart/load_step.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 

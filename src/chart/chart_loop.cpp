@@ -1,14 +1,19 @@
 // The chart screen loop: reads keys without waiting and serves each by its
 // table row.
+
 #include "chart/chart_loop.h"
 
 #include <algorithm>
 
 #include "chart/chart_studies.h"
 #include "chart/cursor_readout.h"
+#include "chart/key_table.h"
+#include "platform/palette.h"
 #include "studies/study_table.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -67,8 +72,8 @@ Step ChartLoop(Chart& chart) {
     HoldUpperWindow(chart);
     if (const std::optional<Step> next = Serve(chart, *key)) return *next;
     if (chart.loop.readout_request) ShowCursorReadout(chart);
-    console.graphics().SetColour(15);
-    chart.loop.readout_request = 0;
+    console.graphics().SetColour(ega::kWhite);
+    chart.loop.readout_request = false;
   }
 }
 

@@ -1,6 +1,10 @@
+
 #include "chart/chart_program.h"
 
-#include "chart/steps.h"
+#include "chart/chart_loop.h"
+#include "chart/error_handler.h"
+#include "chart/load_step.h"
+#include "chart/start_up.h"
 #include "shared/errors.h"
 
 namespace kes::chart {

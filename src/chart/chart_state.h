@@ -30,6 +30,7 @@ inline constexpr int16_t kFullScreenCandle = 10;
 inline constexpr int16_t kFullScreenBar = 11;
 inline constexpr int16_t kFullScreenEquivolume = 12;
 inline bool IsFullScreen(int16_t type) { return type > 9; }
+inline bool IsEquivolume(int16_t type) { return type == kEquivolume || type == kFullScreenEquivolume; }
 }  // namespace chart_type
 
 // The screen layout of the two study windows below the price chart, recomputed
@@ -79,7 +80,7 @@ struct PriceScale {
 
 // The equivolume chart's own values.
 struct Equivolume {
-  int16_t ready = 0;         // 1 after an equivolume chart was drawn (its bars were cut)
+  bool ready = false;        // an equivolume chart was drawn (its bars were cut)
   float last_box_end = 0;    // the x just after the last box
 };
 
@@ -87,7 +88,7 @@ struct BarCursor {
   float x = 0;
   float window_x = 0;     // equivolume: the same bar's x in the study windows
   int16_t box_index = 0;  // equivolume: the bar the cursor is on
-  int16_t visible = 0;
+  bool visible = false;   // its lines are on the screen
   int16_t bar_number = 0;
   float tool_x = 0;       // x after the last move; read by the trendline and retracement tools
 };
@@ -95,7 +96,7 @@ struct BarCursor {
 struct PriceCursor {
   float level = 0;
   float y = 0;
-  int16_t visible = 0;
+  bool visible = false;  // its line is on the screen
 };
 
 struct PointTool {
@@ -110,16 +111,19 @@ struct MeasureTool {
 };
 
 struct LoopState {
-  int16_t window_marks = 0;    // studies::window_mark bits
-  int16_t readout_request = 0;
-  int16_t roc_period = 0;      // the rate of change's; 0 means 10 at the next use
-  int16_t data_limited = 0;    // 1 once the data-point limit was applied since the load
-  int16_t full_count = 0;      // Count before the first limit
+  int16_t window_marks = 0;      // studies::window_mark bits
+  bool readout_request = false;  // a cursor moved: the loop shows the readout
+  int16_t roc_period = 0;        // the rate of change's; 0 means 10 at the next use
+  bool data_limited = false;     // the data-point limit was applied since the load
+  int16_t full_count = 0;        // Count before the first limit
 };
+
+// The file start-up is opening, which names what is missing when it is not found.
+enum class FileBeingOpened { None, Settings, SymbolKeys };
 
 // Hand-typed quote of the current day.
 struct QuoteState {
-  int16_t AddedQuoteState = 0;
+  bool AddedQuoteState = false;  // the last bar is the added quote, not the file's
   float close = 0, high = 0, low = 0, open = 0;
 };
 
@@ -140,9 +144,9 @@ struct Chart {
   std::string DataDir;
   std::string FileName;
   std::string FullName;
-  float SymbolKeyNumber = 1;
-  float OpeningFile = 0;
-  int16_t LoadFailed = 0;
+  int16_t SymbolKeyNumber = 1;  // the symbol key served: 1..10 F1..F10, 11..19 Ctrl+F1..Ctrl+F9
+  FileBeingOpened OpeningFile = FileBeingOpened::None;
+  bool LoadFailed = false;
   std::string IssueName;
   int16_t MaPeriod = 14;
 

@@ -1,13 +1,17 @@
 // The chart type menu of the accent key: six types in a small box at the top
 // left of the chart; the chosen type is written to screen.dis and drawn.
+#include "chart/chart_type_menu.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "chart/price_chart.h"
+#include "platform/palette.h"
 #include "shared/files/shared_files.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -18,7 +22,7 @@ constexpr std::array<std::string_view, 6> kItems{"Candlebar", "Bar", "Equivolume
 constexpr int kFirstItemRow = 3;
 constexpr int kItemColumn = 2;
 constexpr std::size_t kItemWidth = 14;  // the highlight runs to the box's right edge
-constexpr uint8_t kMenuColour = 14;
+constexpr uint8_t kMenuColour = ega::kYellow;
 
 // The menu's box in pixels, and the byte columns that hold it.
 constexpr int kLeft = 2, kTop = 7, kRight = 128, kBottom = 64;
@@ -36,13 +40,13 @@ void DrawItem(platform::Graphics& g, int item, bool current) {
   std::string text(kItems[item]);
   text.resize(kItemWidth, ' ');
   g.GraphicsText(kFirstItemRow + item, kItemColumn, text,
-                 current ? ColourWord(kMenuColour, 0) : ColourWord(0, kMenuColour));
+                 current ? ColourWord(kMenuColour, ega::kBlack) : ColourWord(ega::kBlack, kMenuColour));
 }
 
 void DrawMenu(platform::Graphics& g, int current) {
-  g.Box(kLeft, kTop, kRight, kBottom, 15);
-  g.FillBox(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, 0);
-  g.GraphicsText(2, 4, "CHART TYPE", ColourWord(0, kMenuColour));
+  g.Box(kLeft, kTop, kRight, kBottom, ega::kWhite);
+  g.FillBox(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1, ega::kBlack);
+  g.GraphicsText(2, 4, "CHART TYPE", ColourWord(ega::kBlack, kMenuColour));
   for (int item = 0; item < static_cast<int>(kItems.size()); ++item) DrawItem(g, item, item == current);
 }
 
@@ -74,13 +78,13 @@ void RecordChartType(Chart& chart) {
 // The old chart's lower part makes way for the working message.
 void ShowRedrawing(Chart& chart, int16_t previous_type) {
   platform::Graphics& g = chart.console.graphics();
+  const platform::GraphicsStateSaver saver(g);
   g.SetViewport(0, chart.scale.PriceBottomY + 1, platform::Screen::kWidth - 1, platform::Screen::kHeight - 1, false);
   g.ClearViewport();
   g.ResetViewport();
-  g.SetColour(10);
+  g.SetColour(ega::kLightGreen);
   g.Locate(chart_type::IsFullScreen(previous_type) ? 41 : chart.layout.ChartBottomRow + 3, 5);
   g.Print("******  CALCULATING / GRAPHING DATA  for  Symbol: " + chart.DisplayName() + "  ******");
-  g.SetColour(15);
 }
 
 }  // namespace
@@ -99,8 +103,8 @@ std::optional<Step> ChartTypeMenu(Chart& chart) {
   patch.Restore();
   if (answer == chart_type::kCancelled) return std::nullopt;
   ShowRedrawing(chart, previous_type);
-  if (chart.equivolume.ready == 1) {
-    chart.equivolume.ready = 0;
+  if (chart.equivolume.ready) {
+    chart.equivolume.ready = false;
     return Step::Load;
   }
   return Step::Prepare;

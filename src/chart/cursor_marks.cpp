@@ -18,7 +18,7 @@ void XorMark(Chart& chart, int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 int16_t BarUnderCursor(const Chart& chart) {
-  if (chart.equivolume.ready == 1) return chart.bar_cursor.box_index;
+  if (chart.equivolume.ready) return chart.bar_cursor.box_index;
   const PriceScale& s = chart.scale;
   return ToInt16(Divide(chart.bar_cursor.x - s.ChartLeftX, s.PixelsPerBar));
 }

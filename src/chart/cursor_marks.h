@@ -6,15 +6,16 @@
 #include <string>
 
 #include "chart/chart_state.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
 
 // Colours of the cursor lines and the marks of the tools.
 namespace mark_colour {
-inline constexpr uint8_t kCursor = 2;
-inline constexpr uint8_t kTool = 13;            // trendline and measure lines
-inline constexpr uint8_t kRetracementEnd = 7;
-inline constexpr uint8_t kRetracementLevel = 5;
+inline constexpr uint8_t kCursor = platform::ega::kGreen;
+inline constexpr uint8_t kTool = platform::ega::kLightMagenta;  // trendline and measure lines
+inline constexpr uint8_t kRetracementEnd = platform::ega::kLightGrey;
+inline constexpr uint8_t kRetracementLevel = platform::ega::kMagenta;
 }  // namespace mark_colour
 
 // A line combined with the screen by exclusive or, so that drawing it a second

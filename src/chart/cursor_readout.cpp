@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "platform/graphics.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "studies/study_area.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -79,7 +82,7 @@ void ShowThirtySeconds(Chart& chart, int j) {
 // Under a normal chart the readout is drawn straight into the pixels, light
 // cyan on black.
 void ShowDecimal(Chart& chart, int j) {
-  constexpr uint16_t kCyanOnBlack = platform::ColourWord(0, 11);
+  constexpr uint16_t kCyanOnBlack = platform::ColourWord(ega::kBlack, ega::kLightCyan);
   const PriceSeries& s = chart.series;
   const Band b = RoundedBand(BandAt(chart, j), 2);
   const std::string line1 = "std=" + NumberText(b.deviation) + " average=" + NumberText(b.average) +

@@ -1,12 +1,17 @@
 // Ctrl+\: shows only the bars from a chosen one on; an empty answer reloads
 // the whole file.
+#include "chart/data_limit_dialogue.h"
+
 #include <string_view>
 
 #include "chart/dialogue_answers.h"
-#include "chart/loop_dialogues.h"
+#include "chart/start_up.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -22,7 +27,7 @@ void ExplainLimit(Chart& chart) {
   PrintLine(g, "The smallest number you can enter is 1");
   PrintLine(g, "The largest number you can enter is" + PrintedNumber(chart.series.Count - 10));
   g.NewLine();
-  if (chart.loop.data_limited == 1) {
+  if (chart.loop.data_limited) {
     PrintLine(g, "This is at least the second time you have used this function with these data");
     PrintLine(g, "If you would like to see the original complete data (" + PrintedNumber(chart.loop.full_count) +
                      " data points)");
@@ -34,12 +39,15 @@ void ExplainLimit(Chart& chart) {
 void RefuseStart(Chart& chart, double start) {
   platform::Graphics& g = chart.console.graphics();
   ClearWholeScreen(chart);
-  g.SetColour(12);
-  g.Locate(14, 1);
-  PrintLine(g, "****    An Error has Occurred    ****");
-  PrintLine(g, "Your last entry was" + PrintedNumber(static_cast<float>(start)) + " which is larger than the data file");
-  PrintLine(g, "Try Again  -  Press any key to continue");
-  g.SetColour(15);
+  {
+    const platform::GraphicsStateSaver saver(g);
+    g.SetColour(ega::kLightRed);
+    g.Locate(14, 1);
+    PrintLine(g, "****    An Error has Occurred    ****");
+    PrintLine(g,
+              "Your last entry was" + PrintedNumber(static_cast<float>(start)) + " which is larger than the data file");
+    PrintLine(g, "Try Again  -  Press any key to continue");
+  }
   chart.console.input().WaitKey();
 }
 
@@ -53,17 +61,17 @@ void DropBarsBefore(Chart& chart, int start) {
 }  // namespace
 
 Step LimitDataPoints(Chart& chart) {
-  if (chart.loop.data_limited == 0) chart.loop.full_count = chart.series.Count;
+  if (!chart.loop.data_limited) chart.loop.full_count = chart.series.Count;
   for (;;) {
     ExplainLimit(chart);
     const double start = ReadWholeNumber(chart, "Enter starting data point # to begin plot ");
     if (start < 1) return Step::Path;
     if (start <= chart.series.Count - 10) {
       ShowWorking(chart);
-      chart.loop.data_limited = 1;
+      chart.loop.data_limited = true;
       DropBarsBefore(chart, static_cast<int>(start));
       chart.scale.ChartRightX = 583;
-      chart.equivolume.ready = 0;
+      chart.equivolume.ready = false;
       return Step::Prepare;
     }
     RefuseStart(chart, start);

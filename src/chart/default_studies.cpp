@@ -1,4 +1,5 @@
-#include "chart/chart_drawing.h"
+#include "chart/default_studies.h"
+
 #include "chart/chart_studies.h"
 #include "studies/studies.h"
 

@@ -2,22 +2,28 @@
 
 #include <string>
 
+#include "platform/palette.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 double ReadWholeNumber(Chart& chart, std::string_view prompt) {
   const std::string answer = chart.console.InputLine(prompt);
   return RoundEven(Val(answer));
 }
 
-void ShowWorking(Chart& chart) {
-  platform::Graphics& g = chart.console.graphics();
-  g.SetColour(12);
-  g.Locate(chart.layout.ChartBottomRow - 3, 20);
+// White after it, whatever came before: the quote entry's zero warning leaves
+// light red behind when the prices are taken as they are.
+void ShowWorking(platform::Graphics& g, int row) {
+  g.SetColour(ega::kLightRed);
+  g.Locate(row, 20);
   g.Print("  ** WORKING **  ");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
+
+void ShowWorking(Chart& chart) { ShowWorking(chart.console.graphics(), chart.layout.ChartBottomRow - 3); }
 
 }  // namespace kes::chart

@@ -14,7 +14,9 @@ namespace kes::chart {
 // outside the 16-bit range is simply out of every dialogue's range.
 double ReadWholeNumber(Chart& chart, std::string_view prompt);
 
-// "  ** WORKING **  " in colour 12 three rows above ChartBottomRow, then colour 15.
+// "  ** WORKING **  " in light red at column 20 of `row`, or three rows above
+// ChartBottomRow; then white.
+void ShowWorking(platform::Graphics& g, int row);
 void ShowWorking(Chart& chart);
 
 }  // namespace kes::chart

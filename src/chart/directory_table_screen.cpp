@@ -2,15 +2,19 @@
 // the seven entries of DATA.DIR in rows 3 to 9, one cell each for extension,
 // path and field order; the current cell is highlighted. The panel is taken
 // away again and the seven entries written back when the user presses Esc.
+#include "chart/directory_table_screen.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
-#include "chart/data_directories.h"
+#include "platform/palette.h"
 #include "shared/files/shared_files.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -23,12 +27,12 @@ namespace scan = platform::scan;
 constexpr int kPanelRight = 503;
 constexpr int kPanelBottom = 71;
 constexpr int kLastByteColumn = kPanelRight / 8 + 1;
-constexpr uint8_t kPanelColour = 9;
-constexpr uint8_t kTitleColour = 14;
-constexpr uint8_t kTextColour = 15;
-constexpr uint8_t kLineColour = 15;
+constexpr uint8_t kPanelColour = ega::kLightBlue;
+constexpr uint8_t kTitleColour = ega::kYellow;
+constexpr uint8_t kTextColour = ega::kWhite;
+constexpr uint8_t kLineColour = ega::kWhite;
 // The current cell: its text in the panel colour on white.
-constexpr uint8_t kHighlightColour = 15;
+constexpr uint8_t kHighlightColour = ega::kWhite;
 
 constexpr int kFirstEntryRow = 3;  // entry 1; entry n is on row n + 2
 constexpr int kLastEntryRow = kFirstEntryRow + DirectoryList::kCount - 1;
@@ -175,7 +179,7 @@ class DirectoryTable {
 };
 
 DirectoryList ReadDirectoryTable(const platform::Files& files) {
-  if (FileProbe(files, kDirectoryListFileName) < 0) return {};
+  if (files.Probe(kDirectoryListFileName) < 0) return {};
   return ParseDirectoryList(files.ReadAll(kDirectoryListFileName));
 }
 
@@ -190,7 +194,7 @@ void DirectoryTableScreen(platform::Console& console) {
   table.Draw();
   table.Edit();
   console.patch().Restore();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   WriteDirectoryList(console.files(), table.list());
 }
 

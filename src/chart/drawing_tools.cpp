@@ -1,21 +1,25 @@
 // The drawing tools of the chart screen, each served by two presses of its
 // key: the trendline (/), the retracement levels (>) and the
 // point-and-percent measure (?).
+#include "chart/drawing_tools.h"
+
 #include <array>
 #include <optional>
 
 #include "chart/cursor_marks.h"
-#include "chart/cursors.h"
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/errors.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
 constexpr int kTextColumn = 75;
-constexpr uint8_t kMeasureTextColour = 14;
+constexpr uint8_t kMeasureTextColour = ega::kYellow;
 constexpr int kTrendSegments = 20;
 
 struct ToolLine {
@@ -74,6 +78,7 @@ void WriteMeasurement(Chart& chart) {
   platform::Graphics& g = chart.console.graphics();
   const float first = CloseOf(chart, chart.measure.bar1);
   const float second = CloseOf(chart, chart.measure.bar2);
+  const platform::GraphicsStateSaver saver(g);
   for (const int row : {4, 5}) {
     g.Locate(row, kTextColumn);
     g.Print("     ");
@@ -88,7 +93,6 @@ void WriteMeasurement(Chart& chart) {
   g.Print("      ");
   g.Locate(percent_row, kTextColumn);
   g.Print(ShortLabel(RoundTo(Divide(second, first) * 100.0f - 100.0f, 1)) + "%");
-  g.SetColour(15);
 }
 
 }  // namespace

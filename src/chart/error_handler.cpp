@@ -1,29 +1,32 @@
 // The chart program's one error handler: a message for each kind of failure
 // and the place where the program goes on.
+#include "chart/error_handler.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "chart/steps.h"
+#include "chart/start_up.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
 using platform::ProgramId;
-
-constexpr uint8_t kRed = 4;
 
 // Clears the screen, shows the lines in a red box and waits for a key.
 void ShowMessage(platform::Console& console, const std::vector<std::string>& lines) {
   platform::Graphics& g = console.graphics();
   g.ResetViewport();
   g.ClearScreen();
-  g.SetColour(15);
-  platform::MessageBox(g, lines, kRed);
+  g.SetColour(ega::kWhite);
+  platform::MessageBox(g, lines, ega::kRed);
   console.input().WaitKey();
   g.ResetViewport();
 }
@@ -31,18 +34,18 @@ void ShowMessage(platform::Console& console, const std::vector<std::string>& lin
 void ShowMessage(Chart& chart, const std::vector<std::string>& lines) { ShowMessage(chart.console, lines); }
 
 // The messages without a box: row ChartBottomRow + 2 blanked, then the lines
-// from there on in colour 12, and colour 15 again.
+// from there on in light red, and white again.
 void WriteMessageRows(Chart& chart, std::initializer_list<std::string_view> lines) {
   platform::Graphics& g = chart.console.graphics();
   int row = chart.layout.ChartBottomRow + 2;
   g.Locate(row, 1);
   g.Print(std::string(80, ' '));
-  g.SetColour(12);
+  g.SetColour(ega::kLightRed);
   for (std::string_view line : lines) {
     g.Locate(row++, 1);
     g.Print(line);
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 Step DivisionByZero(Chart& chart) {
@@ -60,14 +63,14 @@ Step PrinterNotWorking(Chart& chart) {
 [[noreturn]] void BackToTheMenu() { platform::SwitchProgram(ProgramId::Menu); }
 
 Step FileNotFound(Chart& chart) {
-  if (chart.OpeningFile == 1 || chart.OpeningFile == 2) {
-    const bool settings = chart.OpeningFile == 1;
+  if (chart.OpeningFile != FileBeingOpened::None) {
+    const bool settings = chart.OpeningFile == FileBeingOpened::Settings;
     ShowMessage(chart, {settings ? "You Need to set the standard values required for the program to work"
                                  : "You Need to set at least 1 ticker symbol for the program to work",
                         "The program will return you to the Main Menu",
                         settings ? "Select PARAMETER when in the Main Menu - Press any key when ready"
                                  : "Select SYMBOLS when in the Main Menu - Press any key when ready"});
-    chart.OpeningFile = 0;
+    chart.OpeningFile = FileBeingOpened::None;
     BackToTheMenu();
   }
   ShowFileNotFound(chart.console, chart.FileName);
@@ -86,12 +89,12 @@ Step GoOn(Chart& chart, bool chart_shown) {
 Step UnknownError(Chart& chart, const Error& error) {
   platform::Graphics& g = chart.console.graphics();
   g.ResetViewport();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   platform::MessageBox(g,
                        std::vector<std::string>{"UNKNOWN ERROR - This problem will stop the program",
                                                 std::to_string(error.number()) + "    0",
                                                 "*****   Press any key to Quit   *****"},
-                       kRed);
+                       ega::kRed);
   chart.console.input().WaitKey();
   return Step::End;
 }

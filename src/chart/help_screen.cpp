@@ -1,13 +1,18 @@
 // Backspace: the help screen. It lists every function of the chart screen
 // with its key, drawn over the saved chart screen and taken away again.
+#include "chart/help_screen.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "chart/loop_dialogues.h"
+#include "chart/start_up.h"
 #include "platform/graphics.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -58,7 +63,7 @@ constexpr std::array<std::string_view, 42> kHelpLines{
     "Press any key to continue - Escape to exit Graphics - ^ = Control Key",
 };
 
-constexpr uint16_t kWhiteOnBlue = platform::ColourWord(1, 15);
+constexpr uint16_t kWhiteOnBlue = platform::ColourWord(ega::kBlue, ega::kWhite);
 
 }  // namespace
 

@@ -1,14 +1,22 @@
 // The rows of the chart screen's key tables.
+#include "chart/key_table.h"
+
 #include <array>
 
-#include "chart/chart_loop.h"
+#include "chart/bar_cursor.h"
 #include "chart/chart_studies.h"
-#include "chart/cursors.h"
-#include "chart/data_directories.h"
-#include "chart/loop_dialogues.h"
-#include "chart/price_chart.h"
-#include "chart/price_drawing.h"
+#include "chart/chart_type_menu.h"
+#include "chart/data_limit_dialogue.h"
+#include "chart/directory_table_screen.h"
+#include "chart/drawing_tools.h"
+#include "chart/help_screen.h"
+#include "chart/indicator_size.h"
+#include "chart/moving_average_dialogue.h"
+#include "chart/price_cursor.h"
+#include "chart/price_overlays.h"
 #include "chart/quote_entry.h"
+#include "chart/select_directory_entry.h"
+#include "chart/shell.h"
 #include "chart/spread_key.h"
 #include "studies/studies.h"
 #include "studies/weekdays.h"
@@ -23,7 +31,7 @@ namespace ascii = platform::ascii;
 
 std::optional<Step> SymbolKey(Chart& chart, Key key) {
   const int number = key.scan >= scan::kCtrlF1 ? key.scan - 83 : key.scan - 58;
-  chart.SymbolKeyNumber = static_cast<float>(number);
+  chart.SymbolKeyNumber = static_cast<int16_t>(number);
   return Step::SymbolKey;
 }
 
@@ -131,7 +139,7 @@ std::optional<Step> Measure(Chart& chart, Key) {
 // P: the parabolic stop of every bar over the price chart and tomorrow's stop
 // under it; in an equivolume chart only the bell.
 std::optional<Step> ParabolicStop(Chart& chart, Key) {
-  if (IsEquivolume(chart.ChartType)) {
+  if (chart_type::IsEquivolume(chart.ChartType)) {
     chart.console.Bell();
     return std::nullopt;
   }
@@ -147,7 +155,7 @@ std::optional<Step> WeeklyChart(Chart& chart, Key) {
   g.ResetViewport();
   g.ClearScreen();
   studies::WeeklyBars(chart.series);
-  chart.equivolume.ready = 0;
+  chart.equivolume.ready = false;
   return Step::Prepare;
 }
 

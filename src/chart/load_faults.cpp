@@ -1,16 +1,20 @@
 // The load faults of the readers: for each kind, the message the user sees
 // and where the program goes on, as the error handler does for numbered
 // errors.
+#include "chart/load_faults.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "chart/price_load.h"
-#include "chart/steps.h"
+#include "chart/error_handler.h"
 #include "platform/control.h"
+#include "platform/palette.h"
 #include "shared/errors.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -26,7 +30,7 @@ void WaitThenClear(platform::Console& console) {
   console.input().WaitKey();
   platform::Graphics& g = console.graphics();
   ClearText(g);
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
 }
 
 // At column 13 of the cursor's row, under the lines of a refusal.
@@ -84,10 +88,10 @@ void ShowMostlyZeroData(platform::Console& console) {
 
 void RefuseTooManyLines(platform::Console& console) {
   platform::Graphics& g = console.graphics();
-  g.SetColour(4);
+  g.SetColour(ega::kRed);
   g.Locate(15, 20);
   g.Print("ERROR - Data File has more than 400 lines");
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   for (std::string_view line : {"", " You can not graph this Ticker Symbol with its current size.",
                                 " In order for you to access this Ticker Symbol;",
                                 " you must edit the Data File and reduce its size.", "", " Press any key to continue! "}) {

@@ -1,14 +1,18 @@
 // The load step and the preparation step: the series is read, normalised and
 // measured, and the chart screen is drawn from it.
+#include "chart/load_step.h"
+
 #include <string_view>
 
-#include "chart/chart_drawing.h"
-#include "chart/preparation.h"
+#include "chart/default_studies.h"
+#include "chart/price_chart.h"
 #include "chart/price_load.h"
-#include "chart/steps.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -87,10 +91,10 @@ Step LoadStep(Chart& chart) {
   chart.FullName = chart.DataDir + chart.FileName;
   chart.series.ClearCells();
   chart.series.Count = 0;
-  chart.LoadFailed = 0;
+  chart.LoadFailed = false;
   g.SetViewport(0, 8 * (bottom - 1), 639, 8 * bottom + 15, false);
   g.ClearScreen();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   g.Locate(bottom, 1);
   g.Print(std::string(79, ' '));
   g.Locate(bottom, 26);
@@ -99,21 +103,21 @@ Step LoadStep(Chart& chart) {
   LoadState state{chart.series, chart.FileName, chart.FullName, chart.DataDir, chart.IssueName};
   const LoadOutcome outcome =
       LoadPriceSeries(LoadEnvironment{chart.console, chart.settings, chart.layout.ChartBottomRow}, state);
-  chart.LoadFailed = outcome == LoadOutcome::Loaded ? 0 : 1;
+  chart.LoadFailed = outcome != LoadOutcome::Loaded;
 
   g.Locate(bottom + 2, 29);
   g.Print("*****  PROCESSING  *****");
-  if (chart.LoadFailed == 1) return Step::SymbolPrompt;
+  if (chart.LoadFailed) return Step::SymbolPrompt;
   chart.console.SetSubject(chart.DisplayName());
 
   chart.MaPeriod = ToInt16(chart.settings.MovingAverage);
   chart.quote = QuoteState{};
-  chart.loop.data_limited = 0;
+  chart.loop.data_limited = false;
   chart.ranges.OpenHigh = chart.ranges.OpenLow = 0.0f;
   chart.ranges.CloseHigh = chart.ranges.CloseLow = 0.0f;
   chart.scale.ChartRightX = 583;
   chart.derived.BarX.fill(0.0f);
-  chart.equivolume.ready = 0;
+  chart.equivolume.ready = false;
   return Step::Prepare;
 }
 
@@ -123,9 +127,9 @@ Step PrepareStep(Chart& chart) {
   chart.derived.BarRange.fill(0.0f);
   chart.scale.PriceSpan = 0.0f;
   chart.scale.PaddedSpan = 0.0f;
-  chart.bar_cursor.visible = 0;
-  chart.price_cursor.visible = 0;
-  chart.loop.readout_request = 0;
+  chart.bar_cursor.visible = false;
+  chart.price_cursor.visible = false;
+  chart.loop.readout_request = false;
   chart.measure.bar2 = 0;
   // The redraw wipes a first measure line too, so a measurement starts afresh.
   chart.measure.presses = 0;
@@ -140,7 +144,7 @@ Step PrepareStep(Chart& chart) {
     DrawDefaultStudies(chart);
     chart.console.input().ClearLockStates();
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   return Step::Loop;
 }
 

@@ -4,15 +4,20 @@
 // bar of a year more than 8800 above; "QMI" dates move by 10000 a month. The
 // two-digit year falls from 99 to 00 at the turn of the century, so a date
 // below the one before it starts a year too.
+#include "chart/month_separators.h"
+
 #include <vector>
 
-#include "chart/price_drawing.h"
+#include "chart/chart_geometry.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint8_t kSeparatorColour = 7;
+constexpr uint8_t kSeparatorColour = ega::kLightGrey;
 constexpr uint16_t kDotted = 0x1111;
 
 bool StartsMonth(float step, bool qmi_dates) {
@@ -40,7 +45,7 @@ void DrawMonthSeparators(Chart& chart) {
   chart.month_starts = ListMonthStarts(chart);
   platform::Graphics& g = chart.console.graphics();
   const PriceScale& s = chart.scale;
-  const bool boxes = IsEquivolume(chart.ChartType);
+  const bool boxes = chart_type::IsEquivolume(chart.ChartType);
   const BoxStarts starts = boxes ? EquivolumeBoxStarts(chart) : BoxStarts{};
   for (const int16_t k : chart.month_starts) {
     const float x = boxes ? starts[k] - 1.0f : s.BarXPosition(k) - s.PixelsPerBar / 2.0f;

@@ -1,16 +1,21 @@
 // Enter: a new moving-average period for this chart (the MovingAverage
 // setting itself stays as it was read).
+#include "chart/moving_average_dialogue.h"
+
 #include "chart/dialogue_answers.h"
-#include "chart/loop_dialogues.h"
+#include "chart/start_up.h"
 #include "platform/graphics.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint16_t kWhite = platform::ColourWord(0, 15);
-constexpr uint16_t kWhiteOnRed = platform::ColourWord(4, 15);
+constexpr uint16_t kWhite = platform::ColourWord(ega::kBlack, ega::kWhite);
+constexpr uint16_t kWhiteOnRed = platform::ColourWord(ega::kRed, ega::kWhite);
 
 void DrawQuestion(Chart& chart) {
   platform::Graphics& g = chart.console.graphics();

@@ -1,15 +1,20 @@
 // The price chart itself: the cleared screen, the frame and one mark per bar
 // in the candlebar, bar or equivolume style; afterwards the bar cursor starts
 // on the last bar.
+#include "chart/price_bars.h"
+
 #include <string>
 
-#include "chart/price_drawing.h"
+#include "chart/chart_geometry.h"
+#include "platform/palette.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint8_t kFrameColour = 7;
+constexpr uint8_t kFrameColour = ega::kLightGrey;
 
 // The four chart colours of the colour file.
 struct ChartColours {
@@ -87,7 +92,7 @@ void DrawEquivolumeBoxes(Chart& chart, const BoxStarts& starts) {
 // last bar's x.
 void PlaceCursorOnLastBox(Chart& chart, const BoxStarts& starts) {
   const int count = chart.series.Count;
-  chart.equivolume.ready = 1;
+  chart.equivolume.ready = true;
   chart.equivolume.last_box_end = starts[count + 1];
   chart.bar_cursor.x = starts[count + 1] - chart.derived.BarX[count] / 2.0f - 1.0f;
   chart.bar_cursor.window_x = chart.scale.BarXPosition(static_cast<float>(count));
@@ -103,7 +108,7 @@ void DrawPriceChart(Chart& chart) {
   ShowCalculating(chart);
   const PriceScale& sc = chart.scale;
   g.Box(sc.ChartLeftX, PriceScale::kTopY, sc.ChartRightX + 2.0f, sc.PriceBottomY, kFrameColour);
-  if (IsEquivolume(chart.ChartType)) {
+  if (chart_type::IsEquivolume(chart.ChartType)) {
     const BoxStarts starts = EquivolumeBoxStarts(chart);
     DrawEquivolumeBoxes(chart, starts);
     PlaceCursorOnLastBox(chart, starts);
@@ -114,7 +119,7 @@ void DrawPriceChart(Chart& chart) {
   } else {
     DrawCandlebars(chart);
   }
-  chart.equivolume.ready = 0;
+  chart.equivolume.ready = false;
   chart.bar_cursor.x = sc.BarXPosition(chart.series.Count);
 }
 

@@ -1,8 +1,13 @@
 // The price chart of every preparation, in its order: the volume data first,
 // then the moving average and its bands, the scale, the bars, the month
 // separators and the statistics line.
-#include "chart/chart_drawing.h"
-#include "chart/price_drawing.h"
+#include "chart/price_chart.h"
+
+#include "chart/chart_geometry.h"
+#include "chart/month_separators.h"
+#include "chart/price_bars.h"
+#include "chart/statistics_line.h"
+#include "chart/volume_preparation.h"
 #include "shared/errors.h"
 #include "studies/moving_average.h"
 
@@ -11,9 +16,9 @@ namespace kes::chart {
 // An equivolume chart already drawn has cut the series to its boxes; its
 // widths stay in BarX until the next load or chart type change.
 void PrepareVolumeData(Chart& chart) {
-  if (chart.equivolume.ready == 1) return;
+  if (chart.equivolume.ready) return;
   PrepareVolume(chart);
-  if (IsEquivolume(chart.ChartType)) PrepareEquivolume(chart);
+  if (chart_type::IsEquivolume(chart.ChartType)) PrepareEquivolume(chart);
 }
 
 void FillMovingAverage(Chart& chart) {

@@ -1,18 +1,19 @@
-// The price chart's own keys: the chart type menu and the two overlays.
+// What the preparation step draws: the seam between preparing the series and
+// drawing the chart screen.
 #pragma once
 
-#include <optional>
-
-#include "chart/steps.h"
+#include "chart/chart_state.h"
 
 namespace kes::chart {
 
-// The accent key: the chart type menu; a chosen type is written to screen.dis
-// and drawn (reloading after an equivolume chart).
-std::optional<Step> ChartTypeMenu(Chart& chart);
-// X: the triple moving averages, drawn and removed by exclusive or.
-void ToggleTripleAverages(Chart& chart);
-// Ctrl+Y: the moving average and its bands, drawn and removed by exclusive or.
-void ToggleBandOverlay(Chart& chart);
+// Volume and, for equivolume charts, the equivolume data (unless already in place).
+void PrepareVolumeData(Chart& chart);
+// MaLine and MaBand over MaPeriod bars; MaPeriod becomes the period used (0
+// for one below 0, Count for one longer than the series). A period of 0 or 1
+// raises the division by zero once they are kept.
+void FillMovingAverage(Chart& chart);
+// Moving average and bands, scale widening, the price chart, the month
+// separators and the statistics line.
+void DrawPriceChartScreen(Chart& chart);
 
 }  // namespace kes::chart

@@ -1,10 +1,14 @@
 // The price cursor: a horizontal line across the price chart at one price
 // level, labelled with the level at the right edge.
+#include "chart/price_cursor.h"
+
 #include "chart/cursor_marks.h"
-#include "chart/cursors.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -25,9 +29,9 @@ void LevelLabel(Chart& chart) {
   g.Locate(row, kLabelColumn);
   g.Print("     ");
   g.Locate(row, kLabelColumn);
+  const platform::GraphicsStateSaver saver(g);
   g.SetColour(mark_colour::kCursor);
   g.Print(ShortLabel(Truncate(chart.price_cursor.level * 100.0f) / 100.0f));
-  g.SetColour(15);
 }
 
 }  // namespace
@@ -35,7 +39,7 @@ void LevelLabel(Chart& chart) {
 void MovePriceCursor(Chart& chart, int direction, int steps) {
   PriceCursor& c = chart.price_cursor;
   const PriceScale& s = chart.scale;
-  if (c.visible == 1) LevelLine(chart);
+  if (c.visible) LevelLine(chart);
   c.level += static_cast<float>(direction * steps) * s.ScaleStep;
   if (c.level < s.PriceLow) {
     c.level = s.PriceHigh;
@@ -48,7 +52,7 @@ void MovePriceCursor(Chart& chart, int direction, int steps) {
   LevelLine(chart);
   c.y = s.PriceY(c.level);
   LevelLabel(chart);
-  c.visible = 1;
+  c.visible = true;
 }
 
 }  // namespace kes::chart

@@ -1,19 +1,24 @@
 // The labels around the price chart: five price levels at the right edge
 // and the total range of the chart.
+#include "chart/price_labels.h"
+
 #include <array>
 #include <string>
 
-#include "chart/price_drawing.h"
+#include "chart/chart_geometry.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
-constexpr uint8_t kLabelColour = 15;
-constexpr uint8_t kTickColour = 7;
-constexpr uint8_t kRangeColour = 13;
+constexpr uint8_t kLabelColour = ega::kWhite;
+constexpr uint8_t kTickColour = ega::kLightGrey;
+constexpr uint8_t kRangeColour = ega::kLightMagenta;
 constexpr std::size_t kLabelLength = 6;
 
 // The level rounded to two decimals, without the blank of a positive number.
@@ -28,7 +33,7 @@ std::string LevelText(float level) {
 bool LowsReachLabelRow(const Chart& chart) {
   const PriceScale& s = chart.scale;
   const float lowest_free_y = 8.0f * (chart.layout.ChartBottomRow - 3) + 1.0f;
-  const bool boxes = IsEquivolume(chart.ChartType);
+  const bool boxes = chart_type::IsEquivolume(chart.ChartType);
   const BoxStarts starts = boxes ? EquivolumeBoxStarts(chart) : BoxStarts{};
   for (int i = 1; i <= chart.series.Count; ++i) {
     const float x = boxes ? starts[i] : s.BarXPosition(static_cast<float>(i));
@@ -49,7 +54,7 @@ void DrawPriceLabels(Chart& chart) {
                                     s.PaddedBottom};
   for (std::size_t k = 0; k < levels.size(); ++k) {
     const int y = k == 0 ? 4 : ToInt16(s.PriceY(levels[k]));
-    g.GraphicsTextAtY(y - 4, s.LabelColumn, LevelText(levels[k]), platform::ColourWord(0, kLabelColour));
+    g.GraphicsTextAtY(y - 4, s.LabelColumn, LevelText(levels[k]), platform::ColourWord(ega::kBlack, kLabelColour));
   }
   for (const float level : levels) {
     const float y = s.PriceY(level);

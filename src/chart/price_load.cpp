@@ -6,14 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "chart/load_faults.h"
 #include "data/csi_reader.h"
 #include "data/metastock_reader.h"
 #include "data/price_loader.h"
 #include "data/record_file.h"
 #include "data/spread_series.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -101,14 +105,14 @@ bool AnswerIsYes(platform::Console& console) {
 }
 
 void AskForAnotherDirectory(platform::Graphics& g, const std::string& symbol, const std::string& tried) {
-  g.SetColour(2);
+  const platform::GraphicsStateSaver saver(g);
+  g.SetColour(ega::kGreen);
   g.Locate(10, 1);
   g.Print("The data for symbol: " + symbol + " was not found");
   g.Locate(11, 1);
   g.Print("in this directory: " + tried);
   g.Locate(12, 1);
   g.Print("Do you wish to continue? (Y)es or (N)o");
-  g.SetColour(15);
 }
 
 // The CSI index step: the directory of DataDir first, then those of the list

@@ -51,13 +51,4 @@ LoadOutcome ReadSymbol(const LoadEnvironment& env, LoadState& state, LoadRole ro
 // part before the first "." followed by "." and DataExtension.
 LoadOutcome LoadPriceSeries(const LoadEnvironment& env, LoadState& state);
 
-// What the load shows of a fault and where the program goes on after it.
-// Files that cannot be used as price files (too few fields for the field
-// order, a comma-layout file that ends inside a record, a file that cannot be
-// opened for reading) are named and the program goes on at the symbol
-// prompt; in the spread, so does a second file that is missing, named as
-// typed (state.FileName).
-LoadOutcome ShowLoadFault(const LoadEnvironment& env, const LoadState& state, const data::LoadFault& fault,
-                          LoadRole role);
-
 }  // namespace kes::chart

@@ -2,24 +2,28 @@
 // that the same key pressed again takes them off and leaves every pixel as
 // it was: three more moving averages (X), and the moving average with its
 // bands (Ctrl+Y).
+#include "chart/price_overlays.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "chart/chart_drawing.h"
+#include "chart/chart_geometry.h"
 #include "chart/price_chart.h"
-#include "chart/price_drawing.h"
 #include "platform/line_pixels.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
 
+namespace ega = platform::ega;
+
 namespace {
 
 constexpr uint8_t kExclusiveOr = 0x18;
-constexpr uint8_t kBandColour = 14;
-constexpr uint8_t kAverageColour = 9;
-constexpr uint8_t kSpreadMarkColour = 8;
+constexpr uint8_t kBandColour = ega::kYellow;
+constexpr uint8_t kAverageColour = ega::kLightBlue;
+constexpr uint8_t kSpreadMarkColour = ega::kDarkGrey;
 
 // The overlays lie within the price chart, where drawing is then limited.
 void HoldPriceChart(Chart& chart) {
@@ -32,7 +36,7 @@ class OverlayPositions {
  public:
   explicit OverlayPositions(const Chart& chart)
       : chart_(chart),
-        boxes_(IsEquivolume(chart.ChartType)),
+        boxes_(chart_type::IsEquivolume(chart.ChartType)),
         starts_(boxes_ ? EquivolumeBoxStarts(chart) : BoxStarts{}) {}
 
   float x(int i) const {
@@ -101,7 +105,7 @@ void ToggleTripleAverages(Chart& chart) {
   HoldPriceChart(chart);
   const Settings& s = chart.settings;
   const std::array<std::pair<int16_t, uint8_t>, 3> averages{
-      {{s.OpenCloseRangeMa, 13}, {s.RocPeriod, 10}, {s.MacdLongMa, 11}}};
+      {{s.OpenCloseRangeMa, ega::kLightMagenta}, {s.RocPeriod, ega::kLightGreen}, {s.MacdLongMa, ega::kLightCyan}}};
   const int16_t chart_period = chart.MaPeriod;
   for (const auto& [period, colour] : averages) {
     chart.MaPeriod = period;
@@ -125,7 +129,7 @@ void ToggleBandOverlay(Chart& chart) {
   XorPolyline(chart, at, upper, kBandColour);
   XorPolyline(chart, at, d.MaLine, kAverageColour);
   XorPolyline(chart, at, lower, kBandColour);
-  if (!IsEquivolume(chart.ChartType)) XorSpreadMarks(chart, at);
+  if (!chart_type::IsEquivolume(chart.ChartType)) XorSpreadMarks(chart, at);
 }
 
 }  // namespace kes::chart

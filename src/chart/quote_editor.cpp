@@ -1,15 +1,19 @@
 // The quote entry's form: four lines of a label and a price, one of them
 // selected; Enter types a new price into the selected line, Up and Down move
 // the selection, Esc leaves and checks what the lines hold.
+#include "chart/quote_editor.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "chart/quote_entry.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -17,9 +21,9 @@ using platform::Key;
 namespace ascii = platform::ascii;
 namespace scan = platform::scan;
 
-constexpr uint8_t kSelected = 15;
-constexpr uint8_t kOther = 3;
-constexpr uint8_t kWarning = 12;
+constexpr uint8_t kSelected = ega::kWhite;
+constexpr uint8_t kOther = ega::kCyan;
+constexpr uint8_t kWarning = ega::kLightRed;
 constexpr int kFirstLineRow = 13;  // line k stands on row 12 + k
 constexpr int kLabelColumn = 32;
 constexpr int kFieldColumn = 46;
@@ -38,10 +42,10 @@ void WriteAt(platform::Graphics& g, int row, int col, uint8_t colour, std::strin
 }
 
 void WriteHelpLines(platform::Graphics& g) {
-  WriteAt(g, 20, 26, 15, "PRESS ENTER TO CHANGE PRICES");
-  WriteAt(g, 21, 26, 14, "USE ARROW KEYS TO MOVE & EDIT");
-  WriteAt(g, 22, 29, 14, "USE ESCAPE KEY TO EXIT!");
-  g.SetColour(15);
+  WriteAt(g, 20, 26, ega::kWhite, "PRESS ENTER TO CHANGE PRICES");
+  WriteAt(g, 21, 26, ega::kYellow, "USE ARROW KEYS TO MOVE & EDIT");
+  WriteAt(g, 22, 29, ega::kYellow, "USE ESCAPE KEY TO EXIT!");
+  g.SetColour(ega::kWhite);
 }
 
 void BlankFrom2(platform::Graphics& g, int row) {
@@ -65,9 +69,9 @@ class QuoteForm {
 
   const FormValues& values() const { return values_; }
 
-  void Show(int16_t state) {
+  void Show(bool added_bar) {
     platform::Graphics& g = console_.graphics();
-    if (state == 1) {
+    if (added_bar) {
       g.Locate(11, 24);
       g.Print("These are the Last Prices Entered");
     } else {
@@ -115,7 +119,7 @@ class QuoteForm {
     platform::Graphics& g = console_.graphics();
     BlankFrom2(g, 11);
     WriteAt(g, 11, 15, kWarning, "A TYPOGRAPHICAL ERROR HAS OCCURRED - CHECK  ENTRIES");
-    g.SetColour(15);
+    g.SetColour(ega::kWhite);
     untouched_ = true;  // so that an Esc straight after the message cancels the entry
   }
 
@@ -162,15 +166,12 @@ class QuoteForm {
 
 }  // namespace
 
-void QuoteEditor(platform::Console& console, float& close, float& high, float& low, float& open,
-                 int16_t& state) {
+QuoteAnswer QuoteEditor(platform::Console& console, float& close, float& high, float& low, float& open,
+                        bool added_bar) {
   QuoteForm form(console, {close, high, low, open});
-  form.Show(state);
+  form.Show(added_bar);
   for (;;) {
-    if (form.EditUntilLeft()) {
-      state = static_cast<int16_t>(state + kQuoteCancelled);
-      return;
-    }
+    if (form.EditUntilLeft()) return QuoteAnswer::Cancelled;
     if (AnyZero(form.values())) {
       if (!form.AbortAfterZeroWarning()) continue;
     } else if (FormsNoBar(form.values())) {
@@ -181,7 +182,7 @@ void QuoteEditor(platform::Console& console, float& close, float& high, float& l
     high = form.values()[1];
     low = form.values()[2];
     open = form.values()[3];
-    return;
+    return QuoteAnswer::Accepted;
   }
 }
 

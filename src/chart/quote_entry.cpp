@@ -1,17 +1,24 @@
 // Ctrl+A: the current quote becomes the last bar of the series, or is given
 // up, and the chart is drawn again from the series; a cancelled entry puts
 // the saved chart screen back instead.
+#include "chart/quote_entry.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "chart/quote_entry.h"
+#include "chart/dialogue_answers.h"
+#include "chart/quote_editor.h"
+#include "chart/start_up.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -22,12 +29,12 @@ struct HeadingLine {
 };
 
 constexpr std::array<HeadingLine, 6> kHeading{{
-    {1, 23, 15, "ADD CURRENT QUOTE TO EXISTING CHART"},
-    {2, 7, 12, "If you are changing the last price, and the other prices"},
-    {3, 7, 12, "are the same, then you only have to enter the last price."},
-    {4, 7, 12, "The other prices are stored in memory. For these Treasuries (T-bonds,"},
-    {5, 7, 12, "FYter (5 yr FINEX), Mid-Am Bonds, and Ten year (CBOT) ), "},
-    {6, 7, 12, " enter the prices in 32nds  (ie:92 13/32 = entered as 92.13) ."},
+    {1, 23, ega::kWhite, "ADD CURRENT QUOTE TO EXISTING CHART"},
+    {2, 7, ega::kLightRed, "If you are changing the last price, and the other prices"},
+    {3, 7, ega::kLightRed, "are the same, then you only have to enter the last price."},
+    {4, 7, ega::kLightRed, "The other prices are stored in memory. For these Treasuries (T-bonds,"},
+    {5, 7, ega::kLightRed, "FYter (5 yr FINEX), Mid-Am Bonds, and Ten year (CBOT) ), "},
+    {6, 7, ega::kLightRed, " enter the prices in 32nds  (ie:92 13/32 = entered as 92.13) ."},
 }};
 
 void WriteHeading(Chart& chart) {
@@ -38,7 +45,7 @@ void WriteHeading(Chart& chart) {
     g.Locate(line.row, line.col);
     g.Print(line.text);
   }
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   g.Locate(8, 26);
   g.Print("FILENAME = " + chart.FullName);
 }
@@ -76,7 +83,7 @@ void GiveAddedBarABox(Chart& chart) {
   chart.derived.BarX[last] = std::max(std::min(chart.derived.BarX[last - 1], room), 1.0f);
 }
 
-void StoreQuote(Chart& chart, int16_t state_before) {
+void StoreQuote(Chart& chart, bool added_before) {
   PriceSeries& s = chart.series;
   const QuoteState& q = chart.quote;
   const int n = s.Count;
@@ -86,7 +93,7 @@ void StoreQuote(Chart& chart, int16_t state_before) {
   s.Open[n] = q.open;
   s.Volume[n] = s.Volume[n - 1];
   s.OpenInterest[n] = s.OpenInterest[n - 1];
-  if (state_before == 0 && chart.equivolume.ready == 1) GiveAddedBarABox(chart);
+  if (!added_before && chart.equivolume.ready) GiveAddedBarABox(chart);
 }
 
 enum class QuoteRule { GiveUp, KeepAddedBar, RepeatsBarBefore, Store };
@@ -100,7 +107,7 @@ QuoteRule RuleFor(Chart& chart) {
   if (std::any_of(prices.begin(), prices.end(), [](const float* p) { return *p == 0.0f; })) {
     return QuoteRule::GiveUp;
   }
-  if (q.AddedQuoteState == 1 && SamePrices(s, s.Count, q)) return QuoteRule::KeepAddedBar;
+  if (q.AddedQuoteState && SamePrices(s, s.Count, q)) return QuoteRule::KeepAddedBar;
   if (SamePrices(s, s.Count - 1, q)) return QuoteRule::RepeatsBarBefore;
   return QuoteRule::Store;
 }
@@ -113,12 +120,12 @@ void ApplyAcceptedQuote(Chart& chart) {
     case QuoteRule::GiveUp:
     case QuoteRule::RepeatsBarBefore:
       RemoveLastBar(chart);
-      q.AddedQuoteState = 0;
+      q.AddedQuoteState = false;
       break;
     case QuoteRule::KeepAddedBar: break;
     case QuoteRule::Store:
       StoreQuote(chart, q.AddedQuoteState);
-      q.AddedQuoteState = 1;
+      q.AddedQuoteState = true;
       break;
   }
 }
@@ -161,32 +168,29 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   QuoteState& q = chart.quote;
   platform::Console& console = chart.console;
   platform::Graphics& g = console.graphics();
-  if (q.AddedQuoteState != 1 && s.Count >= kMaxBars) {
+  if (!q.AddedQuoteState && s.Count >= kMaxBars) {
     console.Bell();  // no free slot for a new bar
     return std::nullopt;
   }
   console.patch().Forget();
   console.patch().Save(1, 0, 80, 349);
   ClearWholeScreen(chart);
-  g.SetColour(15);
-  chart.LoadFailed = 0;
+  g.SetColour(ega::kWhite);
+  chart.LoadFailed = false;
   q.close = s.Close[s.Count];
   q.high = s.High[s.Count];
   q.low = s.Low[s.Count];
   q.open = s.Open[s.Count];
-  if (q.AddedQuoteState != 1) AppendBar(s);
+  if (!q.AddedQuoteState) AppendBar(s);
   WriteHeading(chart);
 
   const bool in_32nds = QuotedIn32nds(chart);
   if (in_32nds) {
     for (float* p : EntryPrices(q)) *p = Into32ndsNotation(*p);
   }
-  int16_t state = q.AddedQuoteState;
-  QuoteEditor(console, q.close, q.high, q.low, q.open, state);
-  if (state >= kQuoteCancelled) {
+  if (QuoteEditor(console, q.close, q.high, q.low, q.open, q.AddedQuoteState) == QuoteAnswer::Cancelled) {
     console.patch().Restore();
-    if (state == kQuoteCancelled) RemoveLastBar(chart);  // the bar appended for this entry
-    q.AddedQuoteState = static_cast<int16_t>(state - kQuoteCancelled);
+    if (!q.AddedQuoteState) RemoveLastBar(chart);  // the bar appended for this entry
     return std::nullopt;
   }
 
@@ -196,10 +200,7 @@ std::optional<Step> AddCurrentQuote(Chart& chart) {
   }
   ApplyAcceptedQuote(chart);
   ClearWholeScreen(chart);
-  g.SetColour(12);
-  g.Locate(10, 20);
-  g.Print("  ** WORKING **  ");
-  g.SetColour(15);
+  ShowWorking(g, 10);
   return Step::Prepare;
 }
 

@@ -5,30 +5,21 @@
 #include <cstdint>
 #include <optional>
 
-#include "chart/steps.h"
+#include "chart/chart_program.h"
+#include "chart/chart_state.h"
 #include "platform/keys.h"
 
 namespace kes::chart {
 
 // Ctrl+A: a full-screen form of close, high, low and open, filled in from the
 // last bar. A first entry appends a bar dated one more than the last date
-// number; while an added bar is there (AddedQuoteState 1) the entry edits it.
+// number; while an added bar is there (AddedQuoteState) the entry edits it.
 // Returns the preparation step when the prices were accepted, whatever they
 // did to the series; nothing when the entry was cancelled (the chart screen
 // is restored as it was) or refused (the bell: the series holds its 400 bars
 // and has no added bar to edit).
 std::optional<Step> AddCurrentQuote(Chart& chart);
 std::optional<Step> CurrentQuoteKey(Chart& chart, platform::Key key);
-
-// The values of QuoteEditor's state: the state given (0 a new bar, 1 the
-// added bar) plus kCancelled when the user left without accepting.
-inline constexpr int16_t kQuoteCancelled = 9;
-
-// The form of the four prices on a screen that shows the entry heading. It
-// returns with `state` unchanged and the prices set to the accepted values,
-// or with `state` + kQuoteCancelled and the prices untouched.
-void QuoteEditor(platform::Console& console, float& close, float& high, float& low, float& open,
-                 int16_t& state);
 
 // Prices of the treasury contracts (FileName beginning "US", "TY", "XB" or
 // "FY") are shown and typed as w + n/100 for w + n/32: 92.13 is 92 13/32.

@@ -1,14 +1,18 @@
 // Alt+1..Alt+7: one entry of DATA.DIR becomes the current extension, data
 // directory and field order; they take effect with the next load.
+#include "chart/select_directory_entry.h"
+
 #include <string>
 #include <string_view>
 
-#include "chart/data_directories.h"
+#include "platform/palette.h"
 #include "shared/directory_list.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -31,10 +35,10 @@ void ShowOnMessageRow(Chart& chart, int col, uint8_t colour, std::string_view te
   const int row = chart.layout.ChartBottomRow + 2;
   g.Locate(row, 1);
   g.Print(std::string(80, ' '));
+  const platform::GraphicsStateSaver saver(g);
   g.SetColour(colour);
   g.Locate(row, col);
   g.Print(text);
-  g.SetColour(15);
 }
 
 }  // namespace
@@ -43,18 +47,18 @@ void ShowOnMessageRow(Chart& chart, int col, uint8_t colour, std::string_view te
 // and field order would leave no price file that the next load could read.
 bool SelectDirectoryEntry(Chart& chart, int16_t n) {
   const platform::Files& files = chart.console.files();
-  const DirectoryEntry entry = FileProbe(files, kDirectoryListFileName) < 0
+  const DirectoryEntry entry = files.Probe(kDirectoryListFileName) < 0
                                    ? DirectoryEntry{}
                                    : EntryUpTo(files.ReadAll(kDirectoryListFileName), n);
   if (entry.unused()) {
-    ShowOnMessageRow(chart, 14, 13, "No other Directories nor Extension Names are on file");
+    ShowOnMessageRow(chart, 14, ega::kLightMagenta, "No other Directories nor Extension Names are on file");
     return false;
   }
   Settings& settings = chart.settings;
   settings.DataExtension = entry.extension;
   settings.DataPath = entry.path;
   settings.FieldOrder = entry.field_order;
-  ShowOnMessageRow(chart, 1, 14,
+  ShowOnMessageRow(chart, 1, ega::kYellow,
                    "***** #" + PrintedNumber(n) + "Extension, Directory Name, & Record Order was selected  *****");
   const std::string& path = settings.DataPath;
   if (!path.empty()) chart.DataDir = path.back() == '\\' ? path : path + "\\";

@@ -1,5 +1,7 @@
 // Alt+S: the user's command interpreter, then the chart drawn again.
-#include "chart/loop_dialogues.h"
+#include "chart/shell.h"
+
+#include "chart/start_up.h"
 
 namespace kes::chart {
 

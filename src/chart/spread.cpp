@@ -9,10 +9,13 @@
 
 #include "chart/spread_screen.h"
 #include "data/spread_lineup.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/text_items.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -70,7 +73,7 @@ std::optional<std::string> AskForSecondSymbol(const Chart& chart) {
   platform::Graphics& g = chart.console.graphics();
   for (;;) {
     ClearSpreadScreen(g);
-    g.GraphicsText(20, 20, "To Abort This Function Enter:  9", platform::ColourWord(4, 15));
+    g.GraphicsText(20, 20, "To Abort This Function Enter:  9", platform::ColourWord(ega::kRed, ega::kWhite));
     g.Locate(10, 20);
     const std::string entry = chart.console.InputLine("Enter ticker symbol for spread");
     if (entry.empty()) continue;

@@ -26,8 +26,8 @@ std::string WithoutTrailingBlanks(std::string text) {
 // symbol prompt.
 std::optional<Step> SpreadKey(Chart& chart, platform::Key) {
   platform::ScreenPatch& patch = chart.console.patch();
-  const int16_t kept = chart.quality.NoVolumeData;
-  chart.quality.NoVolumeData = 0;
+  const bool kept = chart.quality.NoVolumeData;
+  chart.quality.NoVolumeData = false;
   patch.Save(1, 0, 80, 349);
   SpreadOutcome outcome;
   try {

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "chart/chart_program.h"
+#include "chart/chart_state.h"
 #include "chart/price_load.h"
-#include "chart/steps.h"
 #include "platform/keys.h"
 
 namespace kes::chart {

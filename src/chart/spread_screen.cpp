@@ -5,11 +5,14 @@
 #include <cctype>
 
 #include "chart/spread.h"
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -23,10 +26,10 @@ struct Panel {
 };
 constexpr Panel kUpperPanel{66, 23, 573, 232, 30};
 constexpr Panel kLowerPanel{66, 240, 573, 320, 12};
-constexpr uint8_t kFrameColour = 7;
-constexpr uint8_t kFirstColour = 12;
-constexpr uint8_t kSecondColour = 3;
-constexpr uint8_t kSpreadColour = 2;
+constexpr uint8_t kFrameColour = ega::kLightGrey;
+constexpr uint8_t kFirstColour = ega::kLightRed;
+constexpr uint8_t kSecondColour = ega::kCyan;
+constexpr uint8_t kSpreadColour = ega::kGreen;
 // Steps of yymmdd date numbers above this begin a new month.
 constexpr float kMonthStep = 60.0f;
 // The value range of a panel is widened by this much above and below.
@@ -67,7 +70,7 @@ void DrawTitle(platform::Graphics& g, const SpreadScreen& s) {
 // The panel framed and cleared, with world coordinates over positions
 // start..M (at least one position wide) and the values low..high.
 void OpenPanel(platform::Graphics& g, const Panel& p, const LineUp& l, const CloseRange& range) {
-  g.SetViewport(p.x1, p.y1, p.x2, p.y2, true, 0, kFrameColour);
+  g.SetViewport(p.x1, p.y1, p.x2, p.y2, true, ega::kBlack, kFrameColour);
   g.SetWorld(static_cast<float>(l.start), range.low - kMargin, static_cast<float>(std::max(l.M, l.start + 1)),
              range.high + kMargin);
 }
@@ -101,7 +104,7 @@ void DrawClosesPanel(platform::Graphics& g, const SpreadScreen& s) {
     const int i1 = l.Bar1(i);
     const int i2 = l.Bar2(i);
     const auto x = static_cast<float>(i);
-    if (StartsMonth(s.first, i1)) DrawMonthDots(g, x + 0.5f, v.combined, kUpperPanel.month_steps, 5);
+    if (StartsMonth(s.first, i1)) DrawMonthDots(g, x + 0.5f, v.combined, kUpperPanel.month_steps, ega::kMagenta);
     g.Line(x, value1(i1), x + 1, value1(i1 + 1), kFirstColour);
     g.Line(x, value2(i2), x + 1, value2(i2 + 1), kSecondColour);
   }
@@ -117,7 +120,7 @@ void DrawSpreadPanel(platform::Graphics& g, const SpreadScreen& s) {
   for (int i = l.start; i <= l.M - 1; ++i) {
     const auto x = static_cast<float>(i);
     if (l.Bar1(i) >= 0 && StartsMonth(s.first, l.Bar1(i))) {
-      DrawMonthDots(g, x + 0.5f, v.spread_range, kLowerPanel.month_steps, 13);
+      DrawMonthDots(g, x + 0.5f, v.spread_range, kLowerPanel.month_steps, ega::kLightMagenta);
     }
     g.Line(x, v.spread[i], x + 1, v.spread[i + 1], kSpreadColour);
   }
@@ -150,10 +153,10 @@ void DrawLabels(platform::Graphics& g, const SpreadScreen& s) {
 
 void DrawFootLines(platform::Graphics& g, const SpreadScreen& s) {
   const LineUp& l = s.lineup;
-  PrintAt(g, 42, 6, 7, PrintedNumber(DateAt(s.first, l.Bar1(l.start) + 1)));
-  PrintAt(g, 42, 69, 7, PrintedNumber(DateAt(s.first, l.Bar1(l.M))));
+  PrintAt(g, 42, 6, ega::kLightGrey, PrintedNumber(DateAt(s.first, l.Bar1(l.start) + 1)));
+  PrintAt(g, 42, 69, ega::kLightGrey, PrintedNumber(DateAt(s.first, l.Bar1(l.M))));
   PrintAt(g, 42, 28, kSpreadColour, s.values.same_root ? "Spread measured in points" : "Spread measured in percent");
-  PrintAt(g, 43, 28, 15, "Press Any Key to Continue!");
+  PrintAt(g, 43, 28, ega::kWhite, "Press Any Key to Continue!");
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // Start-up of the chart program and the symbol choice: symbol keys, the symbol
 // prompt and the path step.
+#include "chart/start_up.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "chart/steps.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
+#include "platform/palette.h"
 #include "shared/files/shared_files.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -63,14 +67,14 @@ void StartUp(Chart& chart) {
   chart.scale.ChartLeftX = 0;
   chart.scale.ChartRightX = 583;
 
-  chart.OpeningFile = 1;
+  chart.OpeningFile = FileBeingOpened::Settings;
   const std::string settings_text = files.ReadAll(kSettingsFileName);
-  chart.OpeningFile = 0;
+  chart.OpeningFile = FileBeingOpened::None;
   chart.settings = ParseSettings(settings_text);
 
-  chart.OpeningFile = 2;
+  chart.OpeningFile = FileBeingOpened::SymbolKeys;
   const std::string keys_text = files.ReadAll(kSymbolKeyFileName);
-  chart.OpeningFile = 0;
+  chart.OpeningFile = FileBeingOpened::None;
   chart.keys = ParseSymbolKeys(keys_text);
 
   if (const auto screen_text = ReadIfPresent(files, kScreenFileName)) {
@@ -83,13 +87,13 @@ void StartUp(Chart& chart) {
 }
 
 Step SymbolKeyStep(Chart& chart) {
-  const int key = static_cast<int>(chart.SymbolKeyNumber);
+  const int key = chart.SymbolKeyNumber;
   if (key >= 1 && key <= SymbolKeys::kCount) chart.FileName = chart.keys.entry[key];
   if (chart.FileName.empty()) {
     ClearWholeScreen(chart);
     const std::array<std::string, 3> lines{"Problem - ticker symbol called is incorrect", "",
                                            "Press any key to continue"};
-    platform::MessageBox(chart.console.graphics(), lines, 1);
+    platform::MessageBox(chart.console.graphics(), lines, ega::kBlue);
     chart.console.input().WaitKey();
     ClearWholeScreen(chart);
   } else {
@@ -103,10 +107,10 @@ Step SymbolPromptStep(Chart& chart) {
   ClearWholeScreen(chart);
   PrintAt(g, chart.layout.ChartBottomRow - 10, 1, "This is the current Path ----" + chart.DataDir + "****");
   g.NewLine();
-  g.SetColour(11);
+  g.SetColour(ega::kLightCyan);
   g.Print("Enter New Symbol or just Press <ENTER> to change the pathname and exit program");
   g.NewLine();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   const std::string entry = UpperCase(Trimmed(chart.console.InputLine("Enter Ticker Symbol ")));
   g.ClearScreen();
   if (entry.empty()) return Step::End;
@@ -120,9 +124,9 @@ Step PathStep(Chart& chart) {
   if (!path.empty()) {
     if (path.find(' ', 1) != std::string::npos) {
       PrintAt(g, 14, 10, "You entered the pathname incorrectly; please check it                ");
-      g.SetColour(4);
+      g.SetColour(ega::kRed);
       PrintAt(g, chart.layout.ChartBottomRow + 1, 10, "              ******  Press any key to continue!  *****");
-      g.SetColour(15);
+      g.SetColour(ega::kWhite);
       chart.console.input().WaitKey();
       platform::SwitchProgram(platform::ProgramId::Menu);
     }
@@ -132,10 +136,10 @@ Step PathStep(Chart& chart) {
   g.SetMode(ScreenMode::Graphics);
   g.SetViewport(0, 8 * bottom, 639, 349, false);
   g.ClearScreen();
-  g.SetColour(10);
+  const platform::GraphicsStateSaver saver(g);
+  g.SetColour(ega::kLightGreen);
   PrintAt(g, bottom + 3, 10, std::string(70, ' '));
   PrintAt(g, bottom + 3, 5, "******  CALCULATING / GRAPHING DATA  for  Symbol: " + chart.DisplayName() + "  ******");
-  g.SetColour(15);
   return Step::Load;
 }
 

@@ -1,17 +1,22 @@
 // The two lines under the price chart: the last bar's prices, its change and
 // midpoint, and the moving average with its bands; in decimals, or in whole
 // units and 32nds for the treasury contracts.
+#include "chart/statistics_line.h"
+
 #include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
-#include "chart/price_drawing.h"
+#include "chart/price_labels.h"
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "studies/study_area.h"
 
 namespace kes::chart {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -116,14 +121,14 @@ Lines DecimalLines(const Chart& chart, std::string_view name, bool full_screen) 
 // the others are written as text.
 void WriteLines(Chart& chart, const Lines& lines, int first_row, bool graphics_text) {
   platform::Graphics& g = chart.console.graphics();
-  g.SetColour(15);
+  g.SetColour(ega::kWhite);
   for (int k = 0; k < 2; ++k) {
     g.Locate(first_row + k, 1);
     g.Print(std::string(80, ' '));
   }
   for (int k = 0; k < 2; ++k) {
     if (graphics_text) {
-      g.GraphicsText(first_row + k, 1, lines[k], platform::ColourWord(0, 15));
+      g.GraphicsText(first_row + k, 1, lines[k], platform::ColourWord(ega::kBlack, ega::kWhite));
     } else {
       g.Locate(first_row + k, 1);
       g.Print(lines[k]);

@@ -1,10 +1,11 @@
 // The volume preparation (the data-quality flags the studies check) and the
 // equivolume preparation, which widens the boxes until they fill the chart
 // and keeps the most recent bars whose boxes fit.
+#include "chart/volume_preparation.h"
+
 #include <algorithm>
 
-#include "chart/preparation.h"
-#include "chart/price_drawing.h"
+#include "chart/load_step.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 
@@ -50,8 +51,8 @@ float PrepareVolume(Chart& chart) {
     odd += (s.High[i] == s.Low[i]) + (s.Open[i] > s.High[i]) + (s.Open[i] < s.Low[i]);
     chart.derived.BarX[i] = s.Volume[i];
   }
-  if (q.PeakVolume <= 1.0f) q.NoVolumeData = 1;
-  if (Divide(static_cast<float>(odd), static_cast<float>(s.Count)) > 0.5f) q.ScarceRangeData = 1;
+  q.NoVolumeData = q.PeakVolume <= 1.0f;
+  q.ScarceRangeData = Divide(static_cast<float>(odd), static_cast<float>(s.Count)) > 0.5f;
   return q.PeakVolume;
 }
 

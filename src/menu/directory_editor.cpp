@@ -11,11 +11,14 @@
 #include "menu/core/alert_text.h"
 #include "menu/core/menu_errors.h"
 #include "menu/menu_functions.h"
+#include "platform/palette.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/event_loop.h"
 #include "shared/files/shared_files.h"
 
 namespace kes::menu {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -109,9 +112,9 @@ void DrawEntryWindow(toolkit::Window& window, const DirectoryEntry& entry, int i
   window.DrawBox(4, 21, 6, 70);
   window.DrawBox(8, 21, 10, 26);
   window.DrawBox(12, 21, 14, 33);
-  window.OpenEditField(kPathField, entry.path, 5, 22, {0, 7}, 47, 53);
-  window.OpenEditField(kExtensionField, entry.extension, 9, 22, {0, 7}, 4, 4);
-  window.OpenEditField(kOrderField, entry.field_order, 13, 22, {0, 7}, 11, 12);
+  window.OpenEditField(kPathField, entry.path, 5, 22, {ega::kBlack, ega::kLightGrey}, 47, 53);
+  window.OpenEditField(kExtensionField, entry.extension, 9, 22, {ega::kBlack, ega::kLightGrey}, 4, 4);
+  window.OpenEditField(kOrderField, entry.field_order, 13, 22, {ega::kBlack, ega::kLightGrey}, 11, 12);
   window.HorizontalLine(19);
   window.OpenButton(kOk, ButtonState::Normal, "OK", 20, 15);
   window.OpenButton(kNext, ButtonState::Normal, "Next", 20, 30);

@@ -5,6 +5,7 @@
 
 #include "menu/core/alert_text.h"
 #include "menu/menu_functions.h"
+#include "platform/palette.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/event_loop.h"
 #include "shared/number_form.h"
@@ -12,6 +13,8 @@
 #include "shared/text_items.h"
 
 namespace kes::menu {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -136,8 +139,8 @@ Outcome EditOnce(MenuState& state, const ParameterField& field) {
                                                             .left = 15,
                                                             .bottom = 13,
                                                             .right = 66,
-                                                            .text = {0, 7},
-                                                            .border = {0, 7},
+                                                            .text = {ega::kBlack, ega::kLightGrey},
+                                                            .border = {ega::kBlack, ega::kLightGrey},
                                                             .movable = false,
                                                             .closable = false,
                                                             .resizable = false,
@@ -149,9 +152,10 @@ Outcome EditOnce(MenuState& state, const ParameterField& field) {
   const bool number = IsNumber(field);
   window.DrawBox(1, 31, 3, number ? 35 : 52);
   if (number) {
-    window.OpenEditField(kValueField, NumberText(state.settings.*field.number), 2, 32, {0, 7}, 3, 3);
+    window.OpenEditField(kValueField, NumberText(state.settings.*field.number), 2, 32, {ega::kBlack, ega::kLightGrey},
+                         3, 3);
   } else {
-    window.OpenEditField(kValueField, state.settings.*field.text, 2, 32, {0, 7}, 20, 55);
+    window.OpenEditField(kValueField, state.settings.*field.text, 2, 32, {ega::kBlack, ega::kLightGrey}, 20, 55);
   }
   window.HorizontalLine(5);
   window.OpenButton(kOk, ButtonState::Normal, "OK", 6, 9);

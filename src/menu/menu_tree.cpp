@@ -9,9 +9,12 @@
 #include "menu/directory_editor.h"
 #include "menu/menu_functions.h"
 #include "menu/symbol_keys_menu.h"
+#include "platform/palette.h"
 #include "utilities/utilities.h"
 
 namespace kes::menu {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -70,13 +73,13 @@ constexpr std::array kMenuTexts{
     MenuText{7, 2, "EXIT from KESTRELLA!", 1},
 };
 
-constexpr toolkit::MenuColours kMenuColours{.normal = 0,
-                                            .background = 7,
-                                            .access = 4,
-                                            .disabled = 8,
-                                            .selected = 15,
-                                            .selected_background = 0,
-                                            .selected_access = 12};
+constexpr toolkit::MenuColours kMenuColours{.normal = ega::kBlack,
+                                            .background = ega::kLightGrey,
+                                            .access = ega::kRed,
+                                            .disabled = ega::kDarkGrey,
+                                            .selected = ega::kWhite,
+                                            .selected_background = ega::kBlack,
+                                            .selected_access = ega::kLightRed};
 
 using MenuFunction = std::function<void(MenuState&)>;
 

@@ -12,6 +12,7 @@
 
 #include "menu/core/alert_text.h"
 #include "menu/core/menu_errors.h"
+#include "platform/palette.h"
 #include "platform/printer.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/event_loop.h"
@@ -20,6 +21,8 @@
 #include "shared/text_items.h"
 
 namespace kes::menu {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -111,7 +114,7 @@ void DrawSpecificationWindow(toolkit::Window& window, const std::string& specifi
   window.Print("Enter a file specification:", PrintMode::Centred);
   window.DrawBox(3, 4, 5, 38);
   const int max_length = std::max(22, static_cast<int>(specification.size()));
-  window.OpenEditField(kSpecificationField, specification, 4, 5, {0, 7}, 23, max_length);
+  window.OpenEditField(kSpecificationField, specification, 4, 5, {ega::kBlack, ega::kLightGrey}, 23, max_length);
   window.HorizontalLine(7);
   window.OpenButton(kOk, toolkit::ButtonState::Normal, "OK", 8, 17);
 }

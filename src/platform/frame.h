@@ -2,27 +2,15 @@
 // EGA palette indices, as both the window and kshot's PNG show it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace kes::platform {
-
-struct Rgb {
-  uint8_t r, g, b;
-};
-
-// The sixteen colours of the EGA palette with their standard RGB values.
-constexpr std::array<Rgb, 16> kEgaPalette{{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
-}};
 
 // 640 x 350 palette indices, row by row: the pixels with the text cursor (the
 // cell's two bottom pixel rows inverted) and the mouse pointer (the cell's

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "platform/screen.h"
 
 namespace kes::platform {
@@ -41,6 +43,17 @@ class Graphics {
   uint8_t background() const { return background_; }
   void SetBackground(uint8_t colour) { background_ = colour & 0x0F; }
 
+  // What a drawing sets for itself and puts back when it is done (see
+  // GraphicsStateSaver).
+  struct State {
+    uint8_t colour, background;
+  };
+  State state() const { return State{colour_, background_}; }
+  void Restore(const State& state) {
+    colour_ = state.colour;
+    background_ = state.background;
+  }
+
   // --- Viewport and world coordinates ---------------------------------------
   // Limits drawing to the inclusive rectangle. With `relative_origin` the
   // coordinates of later drawing count from its top-left corner, otherwise they
@@ -69,7 +82,7 @@ class Graphics {
   void Box(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour = {});
   void FillBox(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour = {});
   // Fills the viewport (or the whole screen without one) with `colour`.
-  void ClearViewport(uint8_t colour = 0);
+  void ClearViewport(uint8_t colour = ega::kBlack);
 
   // --- Text -----------------------------------------------------------------
   void Locate(int row, int col);
@@ -115,8 +128,8 @@ class Graphics {
 
   Screen& screen_;
   std::function<void()> bell_;
-  uint8_t colour_ = 15;
-  uint8_t background_ = 0;
+  uint8_t colour_ = ega::kWhite;
+  uint8_t background_ = ega::kBlack;
 
   PixelRect view_;
   bool view_active_ = false;
@@ -130,6 +143,30 @@ class Graphics {
   bool wrap_pending_ = false;
   int text_top_ = 1;
   int text_bottom_ = 43;
+};
+
+// Saves the colours of a graphics context and puts them back when it goes out
+// of scope, so that a study or a screen that draws in colours of its own
+// leaves the colour as it found it. The viewport and the world coordinates
+// are not part of it: the drawing limit a study sets stays until the chart
+// screen loop lifts it before the next key, and world coordinates are
+// dropped by the drawing that set them. A scope left by an error leaves the
+// colours as the failure left them, as the error handler has always found
+// them.
+class GraphicsStateSaver {
+ public:
+  explicit GraphicsStateSaver(Graphics& graphics)
+      : graphics_(graphics), saved_(graphics.state()), errors_(std::uncaught_exceptions()) {}
+  ~GraphicsStateSaver() {
+    if (std::uncaught_exceptions() == errors_) graphics_.Restore(saved_);
+  }
+  GraphicsStateSaver(const GraphicsStateSaver&) = delete;
+  GraphicsStateSaver& operator=(const GraphicsStateSaver&) = delete;
+
+ private:
+  Graphics& graphics_;
+  const Graphics::State saved_;
+  const int errors_;  // errors on their way out when the state was saved
 };
 
 // The programs' exclusive-or line: the Bresenham pixels from (x1, y1) to

@@ -52,7 +52,7 @@ void Graphics::NewLine() {
   cursor_col_ = 1;
   if (cursor_row_ == text_bottom_) {
     const bool graphics = screen_.mode() == ScreenMode::Graphics;
-    screen_.ScrollUp(text_top_, text_bottom_, graphics ? 0 : background_);
+    screen_.ScrollUp(text_top_, text_bottom_, graphics ? ega::kBlack : background_);
   } else if (cursor_row_ < screen_.rows()) {
     ++cursor_row_;
   }
@@ -79,7 +79,7 @@ std::size_t Graphics::PutRun(std::string_view run) {
   if (wrap_pending_) NewLine();
   const std::size_t room = Screen::kColumns - cursor_col_ + 1;
   run = run.substr(0, room);
-  const uint8_t bg = screen_.mode() == ScreenMode::Graphics ? 0 : background_;
+  const uint8_t bg = screen_.mode() == ScreenMode::Graphics ? ega::kBlack : background_;
   screen_.DrawGlyphs((cursor_col_ - 1) * Font::kWidth, (cursor_row_ - 1) * screen_.cell_height(), run, colour_, bg);
   if (run.size() == room) {
     cursor_col_ = Screen::kColumns;
@@ -92,14 +92,15 @@ std::size_t Graphics::PutRun(std::string_view run) {
 
 void Graphics::ClearScreen() {
   if (view_active_) {
-    ClearViewport(0);
+    ClearViewport(ega::kBlack);
   } else if (text_top_ == 1 && text_bottom_ == screen_.rows()) {
     const bool graphics = screen_.mode() == ScreenMode::Graphics;
-    screen_.FillRect(0, 0, Screen::kWidth - 1, Screen::kHeight - 1, graphics ? 0 : background_);
+    screen_.FillRect(0, 0, Screen::kWidth - 1, Screen::kHeight - 1, graphics ? ega::kBlack : background_);
   } else {
     const int h = screen_.cell_height();
     const bool graphics = screen_.mode() == ScreenMode::Graphics;
-    screen_.FillRect(0, (text_top_ - 1) * h, Screen::kWidth - 1, text_bottom_ * h - 1, graphics ? 0 : background_);
+    screen_.FillRect(0, (text_top_ - 1) * h, Screen::kWidth - 1, text_bottom_ * h - 1,
+                     graphics ? ega::kBlack : background_);
   }
   Locate(text_top_, 1);
 }
@@ -115,7 +116,7 @@ void Graphics::GraphicsTextAtY(int y, int col, std::string_view text, uint16_t c
 
 void Graphics::GraphicsTextOver(int row, int col, std::string_view text, uint8_t colour) {
   const auto [x, shown] = OnTheRow(col, text);
-  if (!shown.empty()) screen_.DrawGlyphs(x, (row - 1) * screen_.cell_height(), shown, colour, 0, true);
+  if (!shown.empty()) screen_.DrawGlyphs(x, (row - 1) * screen_.cell_height(), shown, colour, ega::kBlack, true);
 }
 
 }  // namespace kes::platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/palette.h"
+
 namespace kes::platform {
 
 MessageBoxGeometry MessageBoxLayout(std::span<const std::string> lines, int cell_width, int cell_height) {
@@ -24,8 +26,8 @@ MessageBoxGeometry MessageBoxLayout(std::span<const std::string> lines, int cell
 void MessageBox(Graphics& graphics, std::span<const std::string> lines, uint8_t fill, int cell_width,
                 int cell_height) {
   const MessageBoxGeometry g = MessageBoxLayout(lines, cell_width, cell_height);
-  graphics.SetViewport(g.x1, g.y1, g.x2, g.y2, true, fill, 15);
-  graphics.Box(5, 5, static_cast<float>(g.x2 - g.x1 - 5), static_cast<float>(g.y2 - g.y1 - 5), 15);
+  graphics.SetViewport(g.x1, g.y1, g.x2, g.y2, true, fill, ega::kWhite);
+  graphics.Box(5, 5, static_cast<float>(g.x2 - g.x1 - 5), static_cast<float>(g.y2 - g.y1 - 5), ega::kWhite);
   const uint16_t colours = ColourWord(fill, graphics.colour());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;

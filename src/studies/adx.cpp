@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -16,6 +17,8 @@
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -107,7 +110,7 @@ void Segment(const StudyContext& study, int i, const Series& values, uint8_t col
 
 void WriteIndexTitle(const StudyContext& study, int p, float last_index) {
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("ADX indicator Averaged")
       .Number(static_cast<float>(p))
       .Text("days       Last = ")
@@ -122,38 +125,38 @@ void DrawIndex(const StudyContext& study, const Adx& d) {
   const StudyArea& area = study.area;
   OpenScaledBand(study, area.TopY, area.BottomY, -0.01f, 1.01f);
   for (const float level : {0.8f, 0.5f, 0.2f}) {
-    g.Line(study.scale.ChartLeftX + 2.0f, level, study.scale.ChartRightX, level, 8);
+    g.Line(study.scale.ChartLeftX + 2.0f, level, study.scale.ChartRightX, level, ega::kDarkGrey);
   }
   for (int i = d.index.first; i <= study.series.Count - 1; ++i) {
-    if (StartsSegment(study.series, i)) Segment(study, i, d.index.value, 12);
+    if (StartsSegment(study.series, i)) Segment(study, i, d.index.value, ega::kLightRed);
   }
-  LabelAtPixelRow(study, area.TopY, "80%", 7);
-  LabelAtPixelRow(study, area.MidY - 4.0f, "50%", 7);
-  LabelAtPixelRow(study, area.BottomY - 8.0f, "20%", 7);
-  g.SetColour(15);
+  LabelAtPixelRow(study, area.TopY, "80%", ega::kLightGrey);
+  LabelAtPixelRow(study, area.MidY - 4.0f, "50%", ega::kLightGrey);
+  LabelAtPixelRow(study, area.BottomY - 8.0f, "20%", ega::kLightGrey);
+  g.SetColour(ega::kWhite);
   g.ResetWorld();
 }
 
 void WriteAveragesTitle(const StudyContext& study, const Adx& d) {
   const int count = study.series.Count;
   Title(study)
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Text("+DM value Last =")
       .Number(RoundTo(d.up_average[count] * 100.0f, 1))
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text("-DM value Last =")
       .Number(RoundTo(d.down_average[count] * 100.0f, 1))
       .Text("\n")
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 // The labels name the scale's top, the line at half of it and the scale's
 // bottom, in percent.
 void LabelAverages(const StudyContext& study, const Extremes& e) {
   const StudyArea& area = study.area;
-  LabelAtPixelRow(study, area.TopY, NumberText(RoundTo(e.highest * 100.0f + 5.0f, 1)), 15);
-  LabelAtPixelRow(study, area.MidY - 4.0f, NumberText(RoundTo(e.highest * 50.0f + 2.5f, 1)), 15);
-  LabelAtPixelRow(study, area.BottomY - 8.0f, NumberText(RoundTo((e.lowest - 0.05f) * 100.0f, 1)), 15);
+  LabelAtPixelRow(study, area.TopY, NumberText(RoundTo(e.highest * 100.0f + 5.0f, 1)), ega::kWhite);
+  LabelAtPixelRow(study, area.MidY - 4.0f, NumberText(RoundTo(e.highest * 50.0f + 2.5f, 1)), ega::kWhite);
+  LabelAtPixelRow(study, area.BottomY - 8.0f, NumberText(RoundTo((e.lowest - 0.05f) * 100.0f, 1)), ega::kWhite);
 }
 
 // The upward average in light blue and the downward one in cyan, 0.05 inside
@@ -164,13 +167,12 @@ void DrawAverages(const StudyContext& study, const Adx& d) {
   OpenScaledBand(study, area.TopY, area.BottomY, e.lowest - 0.05f, e.highest + 0.05f);
   WriteAveragesTitle(study, d);
   const float half = e.highest * 0.5f + 0.025f;
-  study.graphics.Line(study.scale.ChartLeftX + 3.0f, half, study.scale.ChartRightX, half, 8);
+  study.graphics.Line(study.scale.ChartLeftX + 3.0f, half, study.scale.ChartRightX, half, ega::kDarkGrey);
   for (int i = d.up_average.first; i <= study.series.Count - 1; ++i) {
     if (!StartsSegment(study.series, i)) continue;
-    Segment(study, i, d.up_average.value, 9);
-    Segment(study, i, d.down_average.value, 3);
+    Segment(study, i, d.up_average.value, ega::kLightBlue);
+    Segment(study, i, d.down_average.value, ega::kCyan);
   }
-  study.graphics.SetColour(15);
   LabelAverages(study, e);
   study.graphics.ResetWorld();
 }
@@ -185,6 +187,7 @@ Adx ComputeAdx(const PriceSeries& series, int p) {
 }
 
 void DrawAdx(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Upper, true);
   const int p = AdxPeriod(study);
   if (p < 1) {

@@ -11,12 +11,15 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -53,10 +56,10 @@ BarValues Average(const BarValues& value, int p, int count) {
 void DrawPressureCurves(const StudyContext& study, const BuyingPressure& p) {
   const int count = study.series.Count;
   for (int j = 1; j <= count; ++j) {
-    Segment(study, p.pressure, j, 12);
-    if (j >= p.short_average.first) Segment(study, p.short_average, j, 10);
+    Segment(study, p.pressure, j, ega::kLightRed);
+    if (j >= p.short_average.first) Segment(study, p.short_average, j, ega::kLightGreen);
   }
-  for (int j = p.long_average.first; j <= count; ++j) Segment(study, p.long_average, j, 15);
+  for (int j = p.long_average.first; j <= count; ++j) Segment(study, p.long_average, j, ega::kWhite);
 }
 
 // The averages of `averaged`, which is the pressure but for the two-day
@@ -66,17 +69,17 @@ BuyingPressure WithAverages(const BarValues& pressure, const BarValues& averaged
 }
 
 TextLine WriteTitle(const StudyContext& study, std::string_view name) {
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   return Title(study).Text(name);
 }
 
 void WriteAveragesTitle(const StudyContext& study, std::string_view name) {
-  WriteTitle(study, name).Colour(10).Text(" (5 day avg)").Colour(15).Text(" (10 day avg)");
+  WriteTitle(study, name).Colour(ega::kLightGreen).Text(" (5 day avg)").Colour(ega::kWhite).Text(" (10 day avg)");
 }
 
 // Bars without a range, or with opens outside it, leave nothing to measure.
 bool RefusedScarceRanges(const StudyContext& study, int message_row) {
-  if (study.quality.ScarceRangeData != 1) return false;
+  if (!study.quality.ScarceRangeData) return false;
   TextLine(study, message_row, 5).Text(kNeedsMoreInformation);
   return true;
 }
@@ -106,11 +109,11 @@ void DrawSpans(const StudyContext& study, const HighLowLastPressure& pressure) {
   platform::Graphics& g = study.graphics;
   for (int j = 1; j <= study.series.Count; ++j) {
     const float x = BarPosition(study, j);
-    g.Line(x, PressureY(study, pressure.at_high[j]), x, PressureY(study, pressure.at_low[j]), 12);
-    g.Point(x, PressureY(study, pressure.actual[j]), 15);
+    g.Line(x, PressureY(study, pressure.at_high[j]), x, PressureY(study, pressure.at_low[j]), ega::kLightRed);
+    g.Point(x, PressureY(study, pressure.actual[j]), ega::kWhite);
     if (j >= kShortPressureAverage) {
       g.Line(BarPosition(study, j - 1), PressureY(study, SpanMidpoint(pressure, j - 1)), x,
-             PressureY(study, SpanMidpoint(pressure, j)), 10);
+             PressureY(study, SpanMidpoint(pressure, j)), ega::kLightGreen);
     }
   }
 }
@@ -135,8 +138,9 @@ void DrawTwoDayReferenceLines(const StudyContext& study) {
   platform::Graphics& g = study.graphics;
   const StudyArea& area = study.area;
   const float left = study.scale.ChartLeftX + 3.0f;
-  g.Line(left, area.QuarterY, study.scale.ChartRightX + 1.0f, area.QuarterY, 8);
-  for (const float y : {area.MidY, area.ThreeQuarterY}) g.Line(left, y, study.scale.ChartRightX + 2.0f, y, 8);
+  g.Line(left, area.QuarterY, study.scale.ChartRightX + 1.0f, area.QuarterY, ega::kDarkGrey);
+  for (const float y : {area.MidY, area.ThreeQuarterY})
+    g.Line(left, y, study.scale.ChartRightX + 2.0f, y, ega::kDarkGrey);
 }
 
 void WriteTwoDayLabels(const StudyContext& study) {
@@ -190,9 +194,9 @@ void DrawHighLowLastBuyingPressure(const StudyContext& study) {
   OpenWindow(study, Window::Lower, true);
   QuarterLines(study);
   WriteTitle(study, "Percent Buying Pressure  (daily RSI: High, Low, Last)")
-      .Colour(10)
+      .Colour(ega::kLightGreen)
       .Text("  (daily midpoint)")
-      .Colour(15);
+      .Colour(ega::kWhite);
   if (RefusedScarceRanges(study, study.area.TopRow + 3)) return;
   ScaleLabels(study, " 100 ", " 50  ", "  0  ");
   DrawSpans(study, ComputeHighLowLastPressure(study.series));

@@ -4,14 +4,17 @@
 // over the chart's moving-average period.
 #include <algorithm>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
-#include "studies/daily_changes.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
+#include "studies/daily_changes.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -22,8 +25,8 @@ void DrawRanges(const StudyContext& study, const BarValues& range, float scale) 
     const float r = range[i];
     if (r == 0.0f) continue;
     const float x = BarPosition(study, i);
-    study.graphics.Line(x, mid, x, mid - r * scale / 2.0f, 3);
-    study.graphics.Line(x, mid, x, mid + r * scale / 2.0f, 3);
+    study.graphics.Line(x, mid, x, mid - r * scale / 2.0f, ega::kCyan);
+    study.graphics.Line(x, mid, x, mid + r * scale / 2.0f, ega::kCyan);
   }
 }
 
@@ -55,9 +58,9 @@ void DrawCentredRange(const StudyContext& study) {
   OpenWindow(study, Window::Upper, true);
   const CentredRange c = ComputeCentredRange(study.series);
   const float largest = c.largest;
-  study.graphics.SetColour(12);
-  Title(study).Text("Daily Price Range - centered:").Colour(15);
-  if (study.quality.ScarceRangeData == 1) {
+  study.graphics.SetColour(ega::kLightRed);
+  Title(study).Text("Daily Price Range - centered:").Colour(ega::kWhite);
+  if (study.quality.ScarceRangeData) {
     TextLine(study, study.area.TopRow + 2, 5).Text(kNeedsMoreInformation);
     return;
   }
@@ -73,7 +76,7 @@ void DrawCentredRange(const StudyContext& study) {
       .Number(OneDecimal(largest / 4.0f))
       .Text(" max rg=")
       .Number(OneDecimal(largest))
-      .Colour(14)
+      .Colour(ega::kYellow)
       .Number(static_cast<float>(p))
       .Text("Day Avg=")
       .Text(NumberText(day_average).substr(0, 5));

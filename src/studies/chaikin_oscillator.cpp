@@ -4,12 +4,15 @@
 // each stretched over the window's height by its own extremes.
 #include "studies/chaikin_oscillator.h"
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -62,16 +65,16 @@ class StretchedCurve {
 };
 
 void WriteTitle(const StudyContext& study, const Periods& p) {
-  study.graphics.SetColour(10);
+  study.graphics.SetColour(ega::kLightGreen);
   Title(study)
       .Text("Chaikin Oscillator ")
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text(" MA=")
       .Number(static_cast<float>(p.m))
-      .Colour(10)
+      .Colour(ega::kLightGreen)
       .Text("ROC=")
       .Number(static_cast<float>(p.r))
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 // The average range's extremes in price units, in the colour of its curve:
@@ -79,7 +82,7 @@ void WriteTitle(const StudyContext& study, const Periods& p) {
 // 57 are on the change curve's.
 void WriteRangeExtremes(const StudyContext& study, const Extremes& range) {
   TextLine(study, study.area.TopRow, 34)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("Hi=")
       .Number(RoundTo(range.highest, 2))
       .Text("Lo=")
@@ -88,7 +91,7 @@ void WriteRangeExtremes(const StudyContext& study, const Extremes& range) {
 
 void WriteChangeExtremes(const StudyContext& study, const Extremes& change) {
   TextLine(study, study.area.TopRow, 57)
-      .Colour(10)
+      .Colour(ega::kLightGreen)
       .Text("Max %=")
       .Number(RoundTo(change.highest - kNoChange, 1))
       .Text("Min%=")
@@ -133,6 +136,7 @@ ChaikinCurve ComputeRangeChange(const ChaikinCurve& average_range, int r) {
 
 // The change is computed once the average's curve is drawn.
 void DrawChaikinOscillator(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const Periods p = PeriodsOf(study.settings);
   OpenWindow(study, Window::Upper, true);
   WriteTitle(study, p);
@@ -142,16 +146,16 @@ void DrawChaikinOscillator(const StudyContext& study) {
     return;
   }
   const ChaikinCurve average = ComputeAverageRange(study.series, p.m);
-  StretchedCurve(study, average.extremes).Draw(average.values, 12);
+  StretchedCurve(study, average.extremes).Draw(average.values, ega::kLightRed);
 
   const ChaikinCurve change = ComputeRangeChange(average, p.r);
   const StretchedCurve change_curve(study, change.extremes);
   DrawNoChangeLine(study, change_curve, change.extremes);
-  change_curve.Draw(change.values, 10);
+  change_curve.Draw(change.values, ega::kLightGreen);
 
   WriteRangeExtremes(study, average.extremes);
   WriteChangeExtremes(study, change.extremes);
-  TextLine(study, study.area.TopRow + 3, study.scale.LabelColumn).Colour(7).Text(" 0%\n").Colour(15);
+  TextLine(study, study.area.TopRow + 3, study.scale.LabelColumn).Colour(ega::kLightGrey).Text(" 0%\n");
 }
 
 }  // namespace kes::studies

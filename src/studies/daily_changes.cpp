@@ -7,12 +7,15 @@
 
 #include <algorithm>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -94,66 +97,70 @@ MidToMid ComputeMidToMid(const PriceSeries& s, const Series& bar_range, int p) {
 // The scale is taken before the window opens, so a series of equal closes
 // fails before anything is drawn.
 void DrawPriceChange(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const PriceChange c = ComputePriceChange(study.series);
   const Extremes& e = c.close_changes;
   const float scale = HalfScale(study, e);
   OpenWindow(study, Window::Upper, true);
   QuarterReferenceLines(study);
   for (int i = c.close_change.first; i <= c.close_change.last; ++i) {
-    ChangeBar(study, i, c.close_change[i], scale, 12);
-    ChangeBar(study, i, c.open_change[i], scale, 11);
+    ChangeBar(study, i, c.close_change[i], scale, ega::kLightRed);
+    ChangeBar(study, i, c.open_change[i], scale, ega::kLightCyan);
   }
   // The title row lies above the cleared band: it is blanked first, so no
   // piece of an earlier, longer title stays behind.
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("Price change from:")
       .Text(" Prev Close to Close ")
-      .Colour(11)
+      .Colour(ega::kLightCyan)
       .Text("Prev Close to Open ")
-      .Colour(7)
+      .Colour(ega::kLightGrey)
       .Text("25% of range=")
-      .Number(OneDecimal(e.Extent() / 2.0f))
-      .Colour(15);
+      .Number(OneDecimal(e.Extent() / 2.0f));
 }
 
 void DrawOpenToClose(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Upper, true);
-  study.graphics.SetColour(12);
-  TextLine title = Title(study).Text("Determines Open to Close Daily Range").Colour(15);
+  study.graphics.SetColour(ega::kLightRed);
+  TextLine title = Title(study).Text("Determines Open to Close Daily Range").Colour(ega::kWhite);
   const OpenToClose c = ComputeOpenToClose(study.series);
   const Extremes& e = c.changes;
   const float scale = HalfScale(study, e);
   QuarterReferenceLines(study);
-  for (int i = c.change.first; i <= c.change.last; ++i) ChangeBar(study, i, c.change[i], scale, 12);
-  title.Colour(7).Text("  25% of range=").Number(RoundTo(OneDecimal(e.Extent() / 2.0f), 2)).Colour(15);
+  for (int i = c.change.first; i <= c.change.last; ++i) ChangeBar(study, i, c.change[i], scale, ega::kLightRed);
+  title.Colour(ega::kLightGrey).Text("  25% of range=").Number(RoundTo(OneDecimal(e.Extent() / 2.0f), 2));
 }
 
 // Red: the change of the midpoint from the bar before; yellow: its average
 // over p bars, along the zero line until bar p.
 void DrawMidToMid(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const int p = MidAveragePeriod(study);
   OpenWindow(study, Window::Upper, true);
-  study.graphics.SetColour(12);
-  TextLine title =
-      Title(study).Text("Determines Mid to Mid Daily Change").Colour(14).Text(" MA=").Number(static_cast<float>(p));
+  study.graphics.SetColour(ega::kLightRed);
+  TextLine title = Title(study)
+                       .Text("Determines Mid to Mid Daily Change")
+                       .Colour(ega::kYellow)
+                       .Text(" MA=")
+                       .Number(static_cast<float>(p));
   const MidToMid m = ComputeMidToMid(study.series, study.derived.BarRange, p);
   const Extremes& e = m.changes;
   const float scale = HalfScale(study, e);
   QuarterReferenceLines(study);
   const float mid = study.area.MidY;
   for (int i = m.change.first; i <= m.change.last; ++i) {
-    ChangeBar(study, i, m.change[i], scale, 12);
+    ChangeBar(study, i, m.change[i], scale, ega::kLightRed);
     study.graphics.Line(BarPosition(study, i - 1), mid - m.average[i - 1] * scale, BarPosition(study, i),
-                                  mid - m.average[i] * scale, 14);
+                        mid - m.average[i] * scale, ega::kYellow);
   }
-  title.Colour(3)
+  title.Colour(ega::kCyan)
       .Text("Max Change=")
       .Number(OneDecimal(e.Extent()))
-      .Colour(7)
+      .Colour(ega::kLightGrey)
       .Text("25% of Range=")
-      .Number(OneDecimal(e.Extent() / 2.0f))
-      .Colour(15);
+      .Number(OneDecimal(e.Extent() / 2.0f));
 }
 
 }  // namespace kes::studies

@@ -5,11 +5,14 @@
 // BUY and SELL marks beside the scale.
 #include "studies/macd.h"
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -71,13 +74,13 @@ void DrawAverages(const StudyContext& study, const MacdPeriods& p, const MacdLin
   for (int j = p.short_ma + 2; j <= study.series.Count; ++j) {
     const float x1 = BarPosition(study, j - 1);
     const float x2 = BarPosition(study, j);
-    if (j >= p.long_ma + 1) g.Line(x1, y(long_ma[j - 1]), x2, y(long_ma[j]), 2);
-    g.Line(x1, y(short_ma[j - 1]), x2, y(short_ma[j]), 9);
+    if (j >= p.long_ma + 1) g.Line(x1, y(long_ma[j - 1]), x2, y(long_ma[j]), ega::kGreen);
+    g.Line(x1, y(short_ma[j - 1]), x2, y(short_ma[j]), ega::kLightBlue);
   }
 }
 
 void WriteUpperTitle(const StudyContext& study, const MacdPeriods& p) {
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   Title(study)
       .Text("MACD - top:  ")
       .Number(static_cast<float>(p.long_ma))
@@ -93,11 +96,12 @@ void DrawMacdAndSignal(const StudyContext& study, const MacdPeriods& p, float sc
   platform::Graphics& g = study.graphics;
   const float mid = study.area.MidY;
   for (int j = p.long_ma + 1; j <= study.series.Count; ++j) {
-    g.Line(BarPosition(study, j - 1), mid - macd[j - 1] * scale, BarPosition(study, j), mid - macd[j] * scale, 11);
+    g.Line(BarPosition(study, j - 1), mid - macd[j - 1] * scale, BarPosition(study, j), mid - macd[j] * scale,
+           ega::kLightCyan);
   }
   ReferenceLine(study, mid);
   for (int j = p.FirstSignalBar(); j <= study.series.Count; ++j) {
-    g.Point(BarPosition(study, j), mid - signal[j] * scale, 14);
+    g.Point(BarPosition(study, j), mid - signal[j] * scale, ega::kYellow);
   }
 }
 
@@ -109,17 +113,17 @@ void DrawOscillator(const StudyContext& study, const MacdSignal& signal) {
   const float mid = study.area.MidY;
   for (int j = signal.oscillator.first; j <= study.series.Count; ++j) {
     const float x = BarPosition(study, j);
-    study.graphics.Line(x, mid, x, mid - signal.oscillator[j] * scale, 12);
+    study.graphics.Line(x, mid, x, mid - signal.oscillator[j] * scale, ega::kLightRed);
   }
   ReferenceLine(study, mid);
 }
 
 void WriteLowerTitle(const StudyContext& study) {
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   Title(study).Text("MACD Oscillator in RED -  red= bl - Y   bl= top bl - top gr   Y= averaged bl");
   const int row = study.area.TopRow;
   TextLine(study, row + 2, study.scale.LabelColumn).Text("BUY  ");
-  TextLine(study, row + 4, study.scale.LabelColumn).Text("SELL ").Colour(15);
+  TextLine(study, row + 4, study.scale.LabelColumn).Text("SELL ");
 }
 
 }  // namespace
@@ -169,6 +173,7 @@ MacdSignal ComputeMacdSignal(const MacdLines& lines, const MacdPeriods& p, int c
 
 // The signal's division by a lag of 0 fails once the upper window is drawn.
 void DrawMacd(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const MacdPeriods p = Periods(study);
   OpenWindow(study, Window::Upper, true);
   if (!Usable(p, study.series.Count)) {

@@ -4,14 +4,18 @@
 // upper window: a short bar up for a check that held, down for one that
 // failed, the signal of the last bar in yellow, and the share of checks that
 // held with the average gain and loss.
+#include "studies/midpoint_rule.h"
+
 #include <algorithm>
 
+#include "platform/palette.h"
 #include "shared/rounding.h"
-#include "studies/midpoint_rule.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -86,14 +90,14 @@ void DrawMidpointRule(const StudyContext& study) {
   const int start = rule.verdict.first;
 
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("Midpoint Rule - checks profitability of past")
       .Number(static_cast<float>(count - start))
       .Text("days")
-      .Colour(15);
+      .Colour(ega::kWhite);
   ReferenceLine(study, study.area.MidY);
-  for (int i = start; i <= count - 1; ++i) DrawVerdict(study, i, rule.verdict[i], 12);
-  DrawVerdict(study, count, rule.verdict[count], 14);
+  for (int i = start; i <= count - 1; ++i) DrawVerdict(study, i, rule.verdict[i], ega::kLightRed);
+  DrawVerdict(study, count, rule.verdict[count], ega::kYellow);
 
   TextLine(study, ToInt16((study.area.TopY + 12.0f) / 8.0f), 4)
       .Text("percentage with trend ")

@@ -1,11 +1,14 @@
 // William's on-balance volume: a running total of each bar's close-minus-open
 // move, weighted by the volume of the following bar and divided by the bar's
 // range, drawn as cyan bars in the lower window from the lowest total up.
+#include "platform/palette.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "studies/volume.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -18,7 +21,7 @@ void DrawTotals(const StudyContext& study, const OnBalanceVolume& obv) {
     float y = base - (obv.total[i] - t.lowest) * scale;
     if (y < study.area.TopY) y = study.area.TopY;
     const float x = BarPosition(study, i);
-    study.graphics.Line(x, base, x, y, 11);
+    study.graphics.Line(x, base, x, y, ega::kLightCyan);
   }
 }
 
@@ -40,9 +43,9 @@ OnBalanceVolume ComputeOnBalanceVolume(const PriceSeries& s) {
 
 void DrawOnBalanceVolume(const StudyContext& study) {
   OpenWindow(study, Window::Lower, true);
-  study.graphics.SetColour(12);
-  Title(study).Text("William's On Balance Volume Study").Colour(15);
-  if (study.quality.NoVolumeData == 1) {
+  study.graphics.SetColour(ega::kLightRed);
+  Title(study).Text("William's On Balance Volume Study").Colour(ega::kWhite);
+  if (study.quality.NoVolumeData) {
     TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }

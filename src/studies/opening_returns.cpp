@@ -3,10 +3,13 @@
 // upper window on a scale of 0 to 9 returns.
 #include "studies/opening_returns.h"
 
+#include "platform/palette.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -16,7 +19,7 @@ void DrawReturns(const StudyContext& study, const BarValues& returns) {
   const float foot = study.area.BottomY - 1.0f;
   for (int i = returns.first; i <= returns.last; ++i) {
     const float x = BarPosition(study, i);
-    study.graphics.Line(x, foot, x, foot - returns[i] * unit, 12);
+    study.graphics.Line(x, foot, x, foot - returns[i] * unit, ega::kLightRed);
   }
 }
 
@@ -52,11 +55,11 @@ void DrawOpeningReturns(const StudyContext& study) {
   for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) ReferenceLine(study, y);
   DrawReturns(study, returns);
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("How many times did the opening price from")
       .Number(static_cast<float>(kBarsAhead))
       .Text("days ago return?")
-      .Colour(15);
+      .Colour(ega::kWhite);
   WriteLabels(study);
 }
 

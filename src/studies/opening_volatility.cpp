@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "shared/errors.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -19,6 +20,8 @@
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -31,8 +34,8 @@ struct Pass {
   float lower_margin;  // of the downward half's scale
 };
 
-constexpr Pass kShortTerm{Window::Upper, "Price volatility from opening - short term", 14, 0.05f};
-constexpr Pass kLongTerm{Window::Lower, "Price volatility from opening - long term", 15, 0.5f};
+constexpr Pass kShortTerm{Window::Upper, "Price volatility from opening - short term", ega::kYellow, 0.05f};
+constexpr Pass kLongTerm{Window::Lower, "Price volatility from opening - long term", ega::kWhite, 0.5f};
 
 struct Reaches {
   Series up{};
@@ -58,13 +61,13 @@ int WriteTitle(const StudyContext& study, const Pass& pass, int p) {
   const std::string period = PrintedNumber(static_cast<float>(p));
   const std::string_view days = " days", high = "  High /", low = " Low ";
   TextLine(study, study.area.TopRow, 1)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text(pass.title)
       .Text(period)
       .Text(days)
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text(high)
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Text(low)
       .Text("\n");
   return static_cast<int>(pass.title.size() + period.size() + days.size() + high.size() + low.size());
@@ -76,9 +79,9 @@ int WriteTitle(const StudyContext& study, const Pass& pass, int p) {
 // last blank instead of covering its "Low".
 void WritePeaks(const StudyContext& study, int title_end, const Extremes& up, const Extremes& down) {
   TextLine(study, study.area.TopRow, std::max(kPeaksColumn, title_end))
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Number(RoundTo(up.highest, 2))
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Number(RoundTo(down.highest, 2))
       .Text("\n");
 }
@@ -93,7 +96,7 @@ void DrawRatioHalf(const StudyContext& study, float top, float bottom, const Ext
   const float right = study.scale.ChartRightX + 2.0f;
   OpenScaledBand(study, top, bottom, e.lowest - margin, e.highest + margin);
   if (dividing_colour) g.Line(left, e.lowest - margin, right, e.lowest - margin, *dividing_colour);
-  g.Line(left, 1.0f, right, 1.0f, 8);
+  g.Line(left, 1.0f, right, 1.0f, ega::kDarkGrey);
   for (int i = ratio.first; i <= study.series.Count - 1; ++i) {
     g.Line(BarPosition(study, i), ratio[i], BarPosition(study, i + 1), ratio[i + 1], colour);
   }
@@ -101,8 +104,8 @@ void DrawRatioHalf(const StudyContext& study, float top, float bottom, const Ext
 }
 
 void LabelHalves(const StudyContext& study) {
-  LabelAtPixelRow(study, study.area.QuarterY - 4.0f, "HPVO", 3);
-  LabelAtPixelRow(study, study.area.ThreeQuarterY - 4.0f, "LPVO", 9);
+  LabelAtPixelRow(study, study.area.QuarterY - 4.0f, "HPVO", ega::kCyan);
+  LabelAtPixelRow(study, study.area.ThreeQuarterY - 4.0f, "LPVO", ega::kLightBlue);
 }
 
 // A negative period (the settings editor stores none) has no window either.
@@ -119,9 +122,10 @@ bool RunPass(const StudyContext& study, const Pass& pass, int p, OpeningVolatili
   const int title_end = WriteTitle(study, pass, p);
   r = ComputeOpeningVolatility(s, p, r);
   WritePeaks(study, title_end, r.up_extremes, r.down_extremes);
-  DrawRatioHalf(study, area.TopY, area.MidY, r.up_extremes, 0.05f, pass.dividing_colour, r.up, 3);
-  DrawRatioHalf(study, area.MidY, area.BottomY, r.down_extremes, pass.lower_margin, std::nullopt, r.down, 9);
-  study.graphics.SetColour(15);
+  DrawRatioHalf(study, area.TopY, area.MidY, r.up_extremes, 0.05f, pass.dividing_colour, r.up, ega::kCyan);
+  DrawRatioHalf(study, area.MidY, area.BottomY, r.down_extremes, pass.lower_margin, std::nullopt, r.down,
+                ega::kLightBlue);
+  study.graphics.SetColour(ega::kWhite);
   // The short pass lifts the drawing limit, so that the lower window's opening
   // frames the upper window again, in yellow.
   if (pass.window == Window::Upper) study.graphics.ResetViewport();

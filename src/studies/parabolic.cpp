@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/palette.h"
 #include "shared/rounding.h"
 #include "studies/extremes.h"
 #include "studies/studies.h"
@@ -15,12 +16,14 @@
 
 namespace kes::studies {
 
+namespace ega = platform::ega;
+
 namespace {
 
 constexpr float kNoLowYet = 8300000.0f;
 constexpr float kFactorStep = 0.02f;
 constexpr float kMostFactor = 0.2f;
-constexpr uint8_t kStopColour = 10;
+constexpr uint8_t kStopColour = ega::kLightGreen;
 constexpr int kFullScreenTextRow = 41;
 
 enum class Trend { Undecided, Rising, Falling };
@@ -125,7 +128,6 @@ void WriteTomorrowsStop(const StudyContext& study, float stop) {
   TextLine(study, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
   TextLine(study, row, 5).Text("Parabolic - stop and reverse system    Tomorrow's stop =").Number(RoundTo(stop, 2));
   if (!study.full_screen) g.NewLine();
-  g.SetColour(15);
 }
 
 }  // namespace
@@ -133,6 +135,7 @@ void WriteTomorrowsStop(const StudyContext& study, float stop) {
 ParabolicStops ComputeParabolic(const PriceSeries& series) { return StopSystem(series).Run(); }
 
 void DrawParabolicStop(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const ParabolicStops p = ComputeParabolic(study.series);
   DrawStops(study, p);
   WriteTomorrowsStop(study, p.stop[study.series.Count + 1]);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 #include "studies/scaled_band.h"
@@ -19,6 +20,8 @@
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -85,7 +88,7 @@ void DrawIndexCurve(const StudyContext& study, const BarValues& index, uint8_t c
   platform::Graphics& g = study.graphics;
   const float left = study.scale.ChartLeftX + 2.0f;
   const float right = study.scale.ChartRightX + 2.0f;
-  g.Line(left, 1.0f, right, 1.0f, 8);
+  g.Line(left, 1.0f, right, 1.0f, ega::kDarkGrey);
   for (int m = index.first; m <= study.series.Count - 1; ++m) {
     g.Line(BarPosition(study, m), index[m], BarPosition(study, m + 1), index[m + 1], colour);
   }
@@ -97,24 +100,24 @@ void WritePairTitle(const StudyContext& study, const Pair& pair, WalkLookbacks l
                     const Extremes& low) {
   const int row = study.area.TopRow;
   TextLine(study, row, 1)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text(pair.title)
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Number(static_cast<float>(lookbacks.high))
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("/")
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Number(static_cast<float>(lookbacks.low))
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text(" days")
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text("  High /")
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Text(" Low \n");
   TextLine(study, row, 68)
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Number(RoundTo(high.highest, 2))
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Number(RoundTo(low.highest, 2))
       .Text("\n");
 }
@@ -126,18 +129,19 @@ void DrawPair(const StudyContext& study, const Pair& pair, WalkLookbacks lookbac
   const WalkIndex high_index = ComputeHighWalkIndex(study.series, true_range, lookbacks.high);
   const Extremes& high = high_index.extremes;
   OpenScaledBand(study, area.TopY, area.MidY, high.lowest - 0.5f, high.highest + 0.5f);
-  g.Line(study.scale.ChartLeftX + 2.0f, high.lowest - 0.5f, study.scale.ChartRightX + 2.0f, high.lowest - 0.5f, 15);
-  DrawIndexCurve(study, high_index.index, 3);
+  g.Line(study.scale.ChartLeftX + 2.0f, high.lowest - 0.5f, study.scale.ChartRightX + 2.0f, high.lowest - 0.5f,
+         ega::kWhite);
+  DrawIndexCurve(study, high_index.index, ega::kCyan);
 
   const WalkIndex low_index = ComputeLowWalkIndex(study.series, true_range, lookbacks.low);
   const Extremes& low = low_index.extremes;
   WritePairTitle(study, pair, lookbacks, high, low);
   OpenScaledBand(study, area.MidY, area.BottomY, low.lowest - 0.5f, low.highest + 0.5f);
-  DrawIndexCurve(study, low_index.index, 9);
+  DrawIndexCurve(study, low_index.index, ega::kLightBlue);
 
-  LabelAtPixelRow(study, area.QuarterY - 4.0f, "HRWI", 3);
-  LabelAtPixelRow(study, area.ThreeQuarterY - 4.0f, "LRWI", 9);
-  g.SetColour(15);
+  LabelAtPixelRow(study, area.QuarterY - 4.0f, "HRWI", ega::kCyan);
+  LabelAtPixelRow(study, area.ThreeQuarterY - 4.0f, "LRWI", ega::kLightBlue);
+  g.SetColour(ega::kWhite);
   g.ResetWorld();
 }
 
@@ -150,12 +154,12 @@ void OpenPairWindow(const StudyContext& study, Window window) {
 // then the notice is blanked again.
 void ShowShortSeriesNotice(const StudyContext& study) {
   const int row = study.area.TopRow;
-  study.graphics.SetColour(14);
+  study.graphics.SetColour(ega::kYellow);
   TextLine(study, row, 1).Text(std::string(80, ' '));
   TextLine(study, row, 8).Text("*****   Insufficient data to use lookback period of 70   ******");
   TextLine(study, row + 2, 24).Text("The Maximum lookback =").Number(static_cast<float>(study.series.Count - 2));
   TextLine(study, row + 3, 9).Text("If this is less than 10 then KS will not perform this function");
-  TextLine(study, row + 4, 22).Text("Please PRESS <enter> to continue").Colour(15);
+  TextLine(study, row + 4, 22).Text("Please PRESS <enter> to continue").Colour(ega::kWhite);
   study.input.WaitKey();
   TextLine(study, row, 8).Text(std::string(63, ' '));
   TextLine(study, row + 2, 8).Text(std::string(60, ' '));

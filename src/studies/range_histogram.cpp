@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -55,15 +58,15 @@ std::string LimitText(float limit) {
 }
 
 void WriteTitle(const StudyContext& study, const RangeClasses& c) {
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   Title(study)
       .Text("Frequency Histogram of past 21 daily ranges")
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text("    MAX ")
       .Number(RoundTo(c.largest, 2))
       .Text(" MIN ")
       .Number(RoundTo(c.smallest, 2))
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 // Class k stands on text row TopRow + 1 + k: its count at column 2, its limit
@@ -78,7 +81,7 @@ void DrawClasses(const StudyContext& study, const RangeClasses& c) {
   }
   for (int k = 1; k <= kHistogramClasses; ++k) {
     const float y = area.TopY + 8.0f * static_cast<float>(k);
-    study.graphics.FillBox(x0, y - 3.0f, x0 + kPixelsPerBar * c.tally[k], y + 3.0f, 12);
+    study.graphics.FillBox(x0, y - 3.0f, x0 + kPixelsPerBar * c.tally[k], y + 3.0f, ega::kLightRed);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -18,6 +19,8 @@
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -78,8 +81,8 @@ void DrawReaches(const StudyContext& study, float scale, ReachOf reach) {
   for (int i = 1; i <= study.series.Count; ++i) {
     const float x = BarPosition(study, i);
     const Reach r = reach(study.series, i);
-    study.graphics.Line(x, mid, x, mid - r.up * scale, 3);
-    study.graphics.Line(x, mid, x, mid + r.down * scale, 3);
+    study.graphics.Line(x, mid, x, mid - r.up * scale, ega::kCyan);
+    study.graphics.Line(x, mid, x, mid + r.down * scale, ega::kCyan);
   }
 }
 
@@ -87,7 +90,7 @@ void DrawNet(const StudyContext& study, int n, const BarValues& net, float scale
   const float mid = study.area.MidY;
   for (int i = n; i <= study.series.Count - 1; ++i) {
     study.graphics.Line(BarPosition(study, i), mid - net[i] * scale, BarPosition(study, i + 1),
-                                  mid - net[i + 1] * scale, 14);
+                        mid - net[i + 1] * scale, ega::kYellow);
   }
 }
 
@@ -127,7 +130,7 @@ void AverageProjections(RangeProjections& p) {
 
 // A row of the screen cleared in red, then written from its first column.
 TextLine RedRow(const StudyContext& study, int row) {
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   TextLine(study, row, 1).Text(std::string(platform::Screen::kColumns, ' '));
   return TextLine(study, row, 1);
 }
@@ -143,7 +146,7 @@ void ProjectFromOpen(const StudyContext& study, const Reach& average) {
       .Number(p.OpenHigh)
       .Text(" L=")
       .Number(p.OpenLow)
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 // The last bar's expected high and low from the previous bar's close (slot 0,
@@ -164,14 +167,14 @@ void ProjectFromClose(const StudyContext& study, const Reach& average) {
       .Number(p.AvgHigh)
       .Text("/")
       .Number(p.AvgLow)
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 // The title row lies above the cleared band: it is blanked first, so no
 // piece of an earlier, longer title stays behind.
 void OpenRangeWindow(const StudyContext& study, Window window, std::string_view title, int n) {
   OpenWindow(study, window, true);
-  Title(study).Colour(12).Text(title).Number(static_cast<float>(n)).Colour(15);
+  Title(study).Colour(ega::kLightRed).Text(title).Number(static_cast<float>(n)).Colour(ega::kWhite);
 }
 
 DailyRange RangeFrom(const PriceSeries& s, int n, ReachOf reach) {
@@ -214,7 +217,7 @@ void DrawRangeAroundClose(const StudyContext& study) {
   const int n = ProjectionPeriod(study);
   DrawWithPeriodOnFailure(study, n, [&] {
     OpenRangeWindow(study, Window::Lower, "Plots Daily Range Relative to Closing Price - stats based on MA= ", n);
-    if (study.quality.ScarceRangeData == 1) {
+    if (study.quality.ScarceRangeData) {
       TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
       return;
     }

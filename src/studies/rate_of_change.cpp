@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
@@ -14,6 +15,8 @@
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -50,7 +53,7 @@ void DrawReferenceLines(const StudyContext& study, const Extremes& r, float scal
   const float left = study.scale.ChartLeftX + 2.0f;
   const float right = study.scale.ChartRightX + 2.0f;
   for (const float y : {bottom - (1.0f - r.lowest) * scale, bottom - band.upper, bottom - band.lower}) {
-    study.graphics.Line(left, y, right, y, 7);
+    study.graphics.Line(left, y, right, y, ega::kLightGrey);
   }
 }
 
@@ -59,7 +62,7 @@ void DrawCurve(const StudyContext& study, const RateOfChange& roc, float scale) 
   const BarValues& ratio = roc.ratio;
   const auto y = [&](int i) { return bottom - (ratio[i] - roc.ratios.lowest) * scale; };
   for (int i = ratio.first + 1; i <= study.series.Count; ++i) {
-    study.graphics.Line(BarPosition(study, i - 1), y(i - 1), BarPosition(study, i), y(i), 11);
+    study.graphics.Line(BarPosition(study, i - 1), y(i - 1), BarPosition(study, i), y(i), ega::kLightCyan);
   }
 }
 
@@ -71,16 +74,16 @@ std::string WithoutLeadingBlank(const std::string& text) {
 }
 
 void WriteTitle(const StudyContext& study, int p, float max, float min) {
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   Title(study).Text("Rate of Change (based on").Number(static_cast<float>(p)).Text(" days)");
   TextLine(study, study.area.TopRow, 35)
       .Text("Max %=")
       .Number(max)
       .Text(" Min%=")
       .Number(min)
-      .Colour(7)
+      .Colour(ega::kLightGrey)
       .Text("   1% Bands")
-      .Colour(15)
+      .Colour(ega::kWhite)
       .Text("    ROC%");
 }
 

@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -60,15 +63,15 @@ void DrawCurve(const StudyContext& study, const Pass& pass, const BarValues& rsi
 
 void WriteTitle(const StudyContext& study, float n) {
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("RSI MA= ")
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Number(n)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("&")
-      .Colour(11)
+      .Colour(ega::kLightCyan)
       .Number(n * 2.0f)
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 void DrawScale(const StudyContext& study) {
@@ -113,6 +116,7 @@ Rsi ComputeRsi(const PriceSeries& series, float n) {
 }
 
 void DrawRsi(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Lower, true);
   const float n = study.settings.RsiPeriod == 0 ? 5.0f : static_cast<float>(study.settings.RsiPeriod);
   WriteTitle(study, n);
@@ -126,13 +130,12 @@ void DrawRsi(const StudyContext& study) {
     TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  for (const Pass& pass : {Pass{n, 9, 18}, Pass{n * 2.0f, 11, 47}}) {
+  for (const Pass& pass : {Pass{n, ega::kLightBlue, 18}, Pass{n * 2.0f, ega::kLightCyan, 47}}) {
     if (FirstBar(pass.n) > count) break;
     const Rsi rsi = ComputeRsi(study.series, pass.n);
     WriteLevels(study, pass, rsi);
     DrawCurve(study, pass, rsi.index);
   }
-  study.graphics.SetColour(15);
 }
 
 }  // namespace kes::studies

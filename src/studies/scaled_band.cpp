@@ -1,8 +1,11 @@
 #include "studies/scaled_band.h"
 
+#include "platform/palette.h"
 #include "shared/rounding.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 void OpenScaledBand(const StudyContext& study, float top, float bottom, float low, float high) {
   platform::Graphics& g = study.graphics;
@@ -12,7 +15,7 @@ void OpenScaledBand(const StudyContext& study, float top, float bottom, float lo
 }
 
 void LabelAtPixelRow(const StudyContext& study, float y, std::string_view text, uint8_t colour) {
-  study.graphics.GraphicsTextAtY(ToInt16(y), study.scale.LabelColumn, text, platform::ColourWord(0, colour));
+  study.graphics.GraphicsTextAtY(ToInt16(y), study.scale.LabelColumn, text, platform::ColourWord(ega::kBlack, colour));
 }
 
 }  // namespace kes::studies

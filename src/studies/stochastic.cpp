@@ -1,12 +1,15 @@
 // Stochastic: where each close lies within the highest high and the lowest low
 // of the last p bars, in percent (K%), and its three-bar average (D%), in the
 // lower window with reference lines at 20% and 80%.
+#include "platform/palette.h"
 #include "shared/rounding.h"
 #include "studies/range_position.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -26,21 +29,21 @@ constexpr RangePositionRules kStochastic{{.highest = 0.0f, .lowest = 30000.0f}, 
 void WriteTitle(const StudyContext& study, int p, const Extremes& window, float last_k) {
   const float level80 = RoundTo(window.highest * 0.8f + window.lowest * 0.2f, 2);
   const float level20 = RoundTo(window.highest * 0.2f + window.lowest * 0.8f, 2);
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   Title(study)
       .Text("Stochastic -  ")
       .Number(static_cast<float>(p))
       .Text("MA")
-      .Colour(15)
+      .Colour(ega::kWhite)
       .Text("   80% = ")
       .Number(level80)
       .Text(" 20% = ")
       .Number(level20)
       .Text(" last St=")
       .Number(RoundTo(last_k, 2))
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("  K% ")
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text(" D%");
 }
 
@@ -54,8 +57,8 @@ void DrawCurves(const StudyContext& study, const RangePosition& s) {
   for (int i = k.first; i <= study.series.Count - 1; ++i) {
     const float x1 = BarPosition(study, i);
     const float x2 = BarPosition(study, i + 1);
-    g.Line(x1, bottom - k[i] * unit, x2, bottom - k[i + 1] * unit, 12);
-    if (i >= k.first + 1) g.Line(x1, bottom - d[i] * unit, x2, bottom - d[i + 1] * unit, 3, 0xCCCC);
+    g.Line(x1, bottom - k[i] * unit, x2, bottom - k[i + 1] * unit, ega::kLightRed);
+    if (i >= k.first + 1) g.Line(x1, bottom - d[i] * unit, x2, bottom - d[i + 1] * unit, ega::kCyan, 0xCCCC);
   }
 }
 
@@ -66,6 +69,7 @@ RangePosition ComputeStochastic(const PriceSeries& series, int p) {
 }
 
 void DrawStochastic(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   OpenWindow(study, Window::Lower, false);
   const float unit = study.layout.AreaHeight / 100.0f;
   ReferenceLine(study, study.area.BottomY - unit * 20.0f);
@@ -80,7 +84,6 @@ void DrawStochastic(const StudyContext& study) {
   KeepWidenedBars(s, study.series);
   WriteTitle(study, p, s.last_window, s.position[study.series.Count]);
   DrawCurves(study, s);
-  study.graphics.SetColour(15);
 }
 
 }  // namespace kes::studies

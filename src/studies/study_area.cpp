@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/palette.h"
 #include "shared/number_form.h"
 #include "shared/rounding.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -38,7 +41,7 @@ void SetAreaGeometry(const StudyContext& study) {
 
 void OutlineHeldArea(const StudyContext& study) {
   const StudyArea& area = study.area;
-  study.graphics.Box(1.0f, area.TopY, study.scale.ChartRightX + 3.0f, area.BottomY, 14);
+  study.graphics.Box(1.0f, area.TopY, study.scale.ChartRightX + 3.0f, area.BottomY, ega::kYellow);
 }
 
 // The band reaches from 4 pixels above the frame's top edge to the last pixel
@@ -47,8 +50,8 @@ void OpenStudyArea(const StudyContext& study) {
   const StudyArea& area = study.area;
   platform::Graphics& g = study.graphics;
   const int bottom = std::min<int>(ToInt16((Floor(area.BottomY / 8.0f) + 1.0f) * 8.0f - 1.0f), kLastPixelRow);
-  g.SetViewport(0, ToInt16(area.TopY - 4.0f), platform::Screen::kWidth - 1, bottom, false, 0);
-  g.Box(1.0f, area.TopY, study.scale.ChartRightX + 3.0f, area.BottomY, 15);
+  g.SetViewport(0, ToInt16(area.TopY - 4.0f), platform::Screen::kWidth - 1, bottom, false, ega::kBlack);
+  g.Box(1.0f, area.TopY, study.scale.ChartRightX + 3.0f, area.BottomY, ega::kWhite);
 }
 
 // The labels stand two rows below the title, IndicatorRows apart; in the
@@ -103,13 +106,13 @@ TextLine Title(const StudyContext& study) {
 }
 
 void ReferenceLine(const StudyContext& study, float y) {
-  study.graphics.Line(study.scale.ChartLeftX + 2.0f, y, study.scale.ChartRightX + 2.0f, y, 8);
+  study.graphics.Line(study.scale.ChartLeftX + 2.0f, y, study.scale.ChartRightX + 2.0f, y, ega::kDarkGrey);
 }
 
 void QuarterLines(const StudyContext& study) {
   const StudyArea& area = study.area;
   for (const float y : {area.QuarterY, area.MidY, area.ThreeQuarterY}) {
-    study.graphics.Line(study.scale.ChartLeftX + 3.0f, y, study.scale.ChartRightX + 1.0f, y, 8);
+    study.graphics.Line(study.scale.ChartLeftX + 3.0f, y, study.scale.ChartRightX + 1.0f, y, ega::kDarkGrey);
   }
 }
 

@@ -50,10 +50,10 @@ class TextLine {
 // then a TextLine from (TopRow, 1).
 TextLine Title(const StudyContext& study);
 
-// A reference line in colour 8 across the window at y, from ChartLeftX + 2 to
+// A reference line in dark grey across the window at y, from ChartLeftX + 2 to
 // ChartRightX + 2 (the zero line and the level lines of most studies).
 void ReferenceLine(const StudyContext& study, float y);
-// The common quarter lines: colour 8 from ChartLeftX + 3 to ChartRightX + 1
+// The common quarter lines: dark grey from ChartLeftX + 3 to ChartRightX + 1
 // at QuarterY, MidY and ThreeQuarterY.
 void QuarterLines(const StudyContext& study);
 

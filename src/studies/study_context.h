@@ -59,8 +59,8 @@ struct ChartScale {
 // or highs, lows and opens, refuse to run without them.
 struct DataQuality {
   float PeakVolume = 0;
-  int16_t NoVolumeData = 0;
-  int16_t ScarceRangeData = 0;
+  bool NoVolumeData = false;     // PeakVolume is 1 or less
+  bool ScarceRangeData = false;  // oddities (a bar without range, an open outside it) number over half the bars
 };
 
 // Projected prices of the daily range studies, kept across studies for the

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "studies/volatility.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -38,28 +41,28 @@ void DrawLines(const StudyContext& study, const UpDownVolatility& v) {
     if (study.series.Close[i] == 0.0f) continue;
     const float x1 = BarPosition(study, i);
     const float x2 = BarPosition(study, i + 1);
-    g.Line(x1, y(v.down[i]), x2, y(v.down[i + 1]), 3);
-    g.Line(x1, y(v.up[i]), x2, y(v.up[i + 1]), 9);
+    g.Line(x1, y(v.down[i]), x2, y(v.down[i + 1]), ega::kCyan);
+    g.Line(x1, y(v.up[i]), x2, y(v.up[i + 1]), ega::kLightBlue);
   }
 }
 
 void WriteTitle(const StudyContext& study, int n) {
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("Up - Down Volatility averaged ")
       .Number(static_cast<float>(n))
       .Text(" days ")
-      .Colour(9)
+      .Colour(ega::kLightBlue)
       .Text("    High/Close Vol ")
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text("    Close/Low Vol ");
 }
 
 void WriteLabels(const StudyContext& study) {
   const int row = study.area.TopRow;
   const int column = study.scale.LabelColumn;
-  TextLine(study, row + 2, column).Colour(9).Text("H/C V");
-  TextLine(study, row + 4, column).Colour(3).Text("C/L V").Colour(15);
+  TextLine(study, row + 2, column).Colour(ega::kLightBlue).Text("H/C V");
+  TextLine(study, row + 4, column).Colour(ega::kCyan).Text("C/L V");
 }
 
 }  // namespace
@@ -89,6 +92,7 @@ UpDownVolatility ComputeUpDownVolatility(const PriceSeries& s, int n) {
 }
 
 void DrawUpDownVolatility(const StudyContext& study) {
+  const platform::GraphicsStateSaver saver(study.graphics);
   const int n = Period(study);
   DrawWithPeriodOnFailure(study, n, [&] {
     OpenWindow(study, Window::Upper, true);

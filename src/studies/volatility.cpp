@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/palette.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -23,7 +26,7 @@ void DrawBand(const StudyContext& study, const VolatilityPlot& plot) {
     float y = foot - (plot.band[i] - e.lowest) * scale;
     if (y < study.area.TopY) y = study.area.TopY;
     const float x = BarPosition(study, i);
-    study.graphics.Line(x, foot, x, y, 11);
+    study.graphics.Line(x, foot, x, y, ega::kLightCyan);
   }
 }
 
@@ -42,8 +45,8 @@ VolatilityPlot ComputeVolatilityPlot(const Series& ma_band, int ma_period, int c
 
 void DrawVolatility(const StudyContext& study) {
   OpenWindow(study, Window::Lower, true);
-  study.graphics.SetColour(12);
-  Title(study).Text("Volatility plot").Colour(15);
+  study.graphics.SetColour(ega::kLightRed);
+  Title(study).Text("Volatility plot").Colour(ega::kWhite);
   DrawBand(study, ComputeVolatilityPlot(study.derived.MaBand, study.MaPeriod, study.series.Count));
 }
 

@@ -2,11 +2,14 @@
 // the lower window, a three-bar average of the volume in grey and the open
 // interest in green, all on one scale in which PeakVolume (the larger of the
 // two columns) about fills the window.
+#include "platform/palette.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "studies/volume.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -20,9 +23,9 @@ void DrawColumns(const StudyContext& study, float scale, const BarValues& averag
   for (int j = 2; j <= s.Count; ++j) {
     const float x = BarPosition(study, j);
     const float before = BarPosition(study, j - 1);
-    g.Line(x, base, x, base - s.Volume[j] * scale, 12);
-    if (j > average.first) g.Line(before, base - average[j - 1] * scale, x, base - average[j] * scale, 7);
-    g.Line(before, base - s.OpenInterest[j - 1] * scale, x, base - s.OpenInterest[j] * scale, 10);
+    g.Line(x, base, x, base - s.Volume[j] * scale, ega::kLightRed);
+    if (j > average.first) g.Line(before, base - average[j - 1] * scale, x, base - average[j] * scale, ega::kLightGrey);
+    g.Line(before, base - s.OpenInterest[j - 1] * scale, x, base - s.OpenInterest[j] * scale, ega::kLightGreen);
   }
 }
 
@@ -41,23 +44,23 @@ BarValues ComputeVolumeAverage(const PriceSeries& s) {
 void DrawVolumeOpenInterest(const StudyContext& study) {
   const float scale = study.layout.AreaHeight / (study.quality.PeakVolume + 100.0f);
   OpenWindow(study, Window::Lower, true);
-  study.graphics.SetColour(12);
+  study.graphics.SetColour(ega::kLightRed);
   TextLine title = Title(study);
-  title.Text("Volume & Open Interest").Colour(15);
-  if (study.quality.NoVolumeData == 1) {
+  title.Text("Volume & Open Interest").Colour(ega::kWhite);
+  if (study.quality.NoVolumeData) {
     TextLine(study, study.area.TopRow + 3, 5).Text(kNeedsMoreInformation);
     return;
   }
-  title.Colour(12)
+  title.Colour(ega::kLightRed)
       .Text("  (Vol)")
-      .Colour(10)
+      .Colour(ega::kLightGreen)
       .Text("  (OI)")
-      .Colour(7)
+      .Colour(ega::kLightGrey)
       .Text("  (3 day MA of Vol)")
-      .Colour(11)
+      .Colour(ega::kLightCyan)
       .Text(" MA Type= ")
       .Number(static_cast<float>(study.MaPeriod))
-      .Colour(15);
+      .Colour(ega::kWhite);
   DrawColumns(study, scale, ComputeVolumeAverage(study.series));
   study.graphics.ResetViewport();
 }

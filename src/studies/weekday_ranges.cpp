@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/palette.h"
 #include "shared/checked_math.h"
 #include "shared/rounding.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -88,12 +91,12 @@ void FindLargest(WeekdayRanges& c) {
 
 void WriteTitle(const StudyContext& study, WeekdayBasis basis, const WeekdayRanges& c) {
   Title(study)
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text(basis == WeekdayBasis::Close ? "Plots Weekdays Range Relative to Closing Price - stats based on past"
-                                  : "Plots Weekdays Range Relative to Opening Price - stats based on past")
+                                         : "Plots Weekdays Range Relative to Opening Price - stats based on past")
       .Number(static_cast<float>(c.weeks - c.first_week + 1))
       .Text("weeks")
-      .Colour(15);
+      .Colour(ega::kWhite);
 }
 
 // The range above the base upward from the zero line, the range below it downward.
@@ -130,13 +133,13 @@ void DrawGroups(StudyContext& study, const WeekdayRanges& c, float scale) {
     study.scale.ChartLeftX = groups[d].left;
     for (int w = c.first_week; w <= c.weeks; ++w) {
       const float x = static_cast<float>(w - c.first_week + 1) * px + study.scale.ChartLeftX;
-      DrawRangeBar(study, x, c.day[d], w, scale, 3);
+      DrawRangeBar(study, x, c.day[d], w, scale, ega::kCyan);
     }
   }
   for (int d = kMonday; d <= kFriday; ++d) {
     study.scale.ChartLeftX = groups[d].left;
     const float x = static_cast<float>(c.weeks - c.first_week + 2) * px + study.scale.ChartLeftX;
-    DrawRangeBar(study, x, c.day[d], 0, scale, 12);
+    DrawRangeBar(study, x, c.day[d], 0, scale, ega::kLightRed);
   }
 }
 

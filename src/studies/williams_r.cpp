@@ -3,12 +3,15 @@
 // low (the K line), and its three-bar average (the D line), in the lower
 // window with reference lines at -20 and -80. The title gives the closes that
 // would put the last window at -80% and at -20%.
+#include "platform/palette.h"
 #include "shared/rounding.h"
 #include "studies/range_position.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 
 namespace kes::studies {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -38,21 +41,21 @@ void WriteTitle(const StudyContext& study, int n, const Extremes& window, float 
   const float level80 = RoundTo(window.highest * 0.2f + window.lowest * 0.8f, 2);
   const float level20 = RoundTo(window.highest * 0.8f + window.lowest * 0.2f, 2);
   platform::Graphics& g = study.graphics;
-  g.SetColour(14);
+  g.SetColour(ega::kYellow);
   Title(study)
       .Text("William's %R -")
       .Number(static_cast<float>(n))
       .Text("MA")
-      .Colour(15)
+      .Colour(ega::kWhite)
       .Text("  -80%= ")
       .Number(level80)
       .Text(" -20%= ")
       .Number(level20)
       .Text("  Last W%R= ")
       .Number(RoundTo(last_r, 2))
-      .Colour(12)
+      .Colour(ega::kLightRed)
       .Text("  K% ")
-      .Colour(3)
+      .Colour(ega::kCyan)
       .Text(" D%");
   g.NewLine();
 }
@@ -68,8 +71,8 @@ void DrawCurves(const StudyContext& study, const RangePosition& r) {
   for (int i = k.first; i <= study.series.Count - 1; ++i) {
     const float x1 = BarPosition(study, static_cast<float>(i));
     const float x2 = BarPosition(study, static_cast<float>(i + 1));
-    g.Line(x1, y(k[i]), x2, y(k[i + 1]), 12);
-    if (i >= k.first + 1) g.Line(x1, y(d[i]), x2, y(d[i + 1]), 3, 0xCCCC);
+    g.Line(x1, y(k[i]), x2, y(k[i + 1]), ega::kLightRed);
+    if (i >= k.first + 1) g.Line(x1, y(d[i]), x2, y(d[i + 1]), ega::kCyan, 0xCCCC);
   }
 }
 

@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "menu/core/record_files.h"
+#include "platform/palette.h"
 #include "platform/toolkit/event_loop.h"
 #include "utilities/utilities.h"
 #include "utilities/utility_support.h"
 
 namespace kes::utilities {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -70,15 +73,15 @@ void ShowFocus(toolkit::Window& window, Focused focus) {
 
 void DrawChoice(toolkit::Window& window, int number, const ColourChoice& choice, int16_t colour) {
   window.Clear();
-  window.SetTextColours(PaletteColour(colour), 0);
+  window.SetTextColours(PaletteColour(colour), ega::kBlack);
   PrintAt(window, 1, 14, "Window " + SignedText(number) + " of 4");
   PrintAt(window, 2, 6, choice.title);
   for (int c = 1; c <= kColours; ++c) {
-    window.SetTextColours(static_cast<uint8_t>(c), 0);
+    window.SetTextColours(static_cast<uint8_t>(c), ega::kBlack);
     PrintAt(window, 4, 13 + c, std::string(1, static_cast<char>(kFullBlock)));
   }
-  window.OpenEditField(kLengthField, "", 5, 13, {7, 0}, 16, 16);
-  window.SetTextColours(7, 0);
+  window.OpenEditField(kLengthField, "", 5, 13, {ega::kLightGrey, ega::kBlack}, 16, 16);
+  window.SetTextColours(ega::kLightGrey, ega::kBlack);
   window.HorizontalLine(13);
   window.OpenButton(kSet, ButtonState::Default, "Set", 14, 10);
   window.OpenButton(kCancel, ButtonState::Normal, "Cancel", 14, 22);
@@ -87,9 +90,9 @@ void DrawChoice(toolkit::Window& window, int number, const ColourChoice& choice,
                                                   "Use Tab to toggle between color", " selection area and Buttons.",
                                                   "(Select Cancel for default Color.)"};
   for (std::size_t i = 0; i < kHelp.size(); ++i) PrintAt(window, 8 + static_cast<int>(i), 2, kHelp[i]);
-  window.SetTextColours(PaletteColour(colour), 0);
+  window.SetTextColours(PaletteColour(colour), ega::kBlack);
   PrintAt(window, 6, 24, std::string(1, static_cast<char>(kFullBlock)));
-  window.SetTextColours(7, 0);
+  window.SetTextColours(ega::kLightGrey, ega::kBlack);
 }
 
 Finish RunChoice(toolkit::Window& window) {
@@ -124,9 +127,9 @@ void ChooseColours(MenuState& state) {
                                                               .left = 20,
                                                               .bottom = 21,
                                                               .right = 60,
-                                                              .text = {7, 0},
-                                                              .border = {7, 0},
-                                                              .highlight = 15,
+                                                              .text = {ega::kLightGrey, ega::kBlack},
+                                                              .border = {ega::kLightGrey, ega::kBlack},
+                                                              .highlight = ega::kWhite,
                                                               .title = "Change Color"});
     for (std::size_t k = 0; k < kChoices.size(); ++k) {
       int16_t& colour = chosen.*kChoices[k].colour;

@@ -55,13 +55,18 @@ std::optional<InsertedDay> EnteredDay(const std::string& text, int this_year) {
 }
 
 std::optional<InsertedDay> AskForDay(MenuState& state) {
-  toolkit::Window window(
-      state.console,
-      toolkit::WindowSpec{.top = 8, .left = 20, .bottom = 12, .right = 60, .text = {0, 7}, .border = {0, 7}});
+  toolkit::Window window(state.console,
+                         toolkit::WindowSpec{.top = 8,
+                                             .left = 20,
+                                             .bottom = 12,
+                                             .right = 60,
+                                             .text = {platform::ega::kBlack, platform::ega::kLightGrey},
+                                             .border = {platform::ega::kBlack, platform::ega::kLightGrey}});
   window.Locate(2, 2);
   window.Print("Enter Date to be inserted:", PrintMode::Line);
   window.DrawBox(1, 29, 3, 39);
-  window.OpenEditField(kEntryField, DateAsTyped(state.console.Today()), 2, 30, {0, 7}, 9, 9);
+  window.OpenEditField(kEntryField, DateAsTyped(state.console.Today()), 2, 30,
+                       {platform::ega::kBlack, platform::ega::kLightGrey}, 9, 9);
   window.HorizontalLine(4);
   window.OpenButton(kEntryOk, toolkit::ButtonState::Normal, "OK", 5, 17);
   const int this_year = state.console.Today().year;

@@ -1,8 +1,11 @@
 #include "utilities/line_utility.h"
 
+#include "platform/palette.h"
 #include "shared/text_lines.h"
 
 namespace kes::utilities {
+
+namespace ega = platform::ega;
 
 std::string DataDirectory(const MenuState& state) { return WithoutLeadingBlanks(state.settings.DataPath); }
 
@@ -19,8 +22,8 @@ void StepThroughPriceFiles(MenuState& state, const StatusLayout& layout, const F
                                                             .left = 15,
                                                             .bottom = 11,
                                                             .right = 65,
-                                                            .text = {0, 7},
-                                                            .border = {0, 7},
+                                                            .text = {ega::kBlack, ega::kLightGrey},
+                                                            .border = {ega::kBlack, ega::kLightGrey},
                                                             .title = std::string(layout.title)});
   PrintField(status, 2, 3, " # of Files MODIFIED     Filename MODIFIED");
   int count = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/dos_names.h"
+#include "platform/palette.h"
 #include "platform/toolkit/list_box.h"
 #include "shared/files/shared_files.h"
 #include "shared/rounding.h"
@@ -16,6 +17,8 @@
 #include "utilities/utility_support.h"
 
 namespace kes::utilities {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -130,9 +133,12 @@ class Separation {
 
   void Run() {
     if (!Warned()) return;
-    toolkit::Window window(
-        state_.console,
-        toolkit::WindowSpec{.top = 8, .left = 20, .bottom = 15, .right = 60, .text = {0, 7}, .border = {0, 7}});
+    toolkit::Window window(state_.console, toolkit::WindowSpec{.top = 8,
+                                                               .left = 20,
+                                                               .bottom = 15,
+                                                               .right = 60,
+                                                               .text = {ega::kBlack, ega::kLightGrey},
+                                                               .border = {ega::kBlack, ega::kLightGrey}});
     const std::optional<std::string> spec = AskForSpecification(window);
     if (!spec) return;
     const std::vector<std::string> names = MatchingNames(*spec);
@@ -161,7 +167,7 @@ class Separation {
     window.DrawBox(3, 4, 5, 38);
     window.OpenEditField(
         kEntryField, InDirectory(WithoutLeadingBlanks(state_.settings.DailyPath), "*.MC", BareDrive::CurrentDirectory),
-        4, 5, {0, 7}, 23, 22);
+        4, 5, {ega::kBlack, ega::kLightGrey}, 23, 22);
     window.HorizontalLine(7);
     window.OpenButton(kEntryOk, toolkit::ButtonState::Normal, "OK", 8, 17);
     const std::optional<std::string> spec = RunEntryWindow(window);
@@ -267,8 +273,8 @@ std::vector<DailyRecord> ReadDailyRecords(std::string_view text) {
 void SeparateMarketCenterFile(MenuState& state) {
   platform::Graphics& graphics = state.console.graphics();
   graphics.SetMode(platform::ScreenMode::Text25);
-  graphics.SetColour(15);
-  graphics.SetBackground(0);
+  graphics.SetColour(ega::kWhite);
+  graphics.SetBackground(ega::kBlack);
   Separation(state).Run();
 }
 

@@ -192,8 +192,8 @@ class RemoveAndCopy {
                                                         .left = 10,
                                                         .bottom = 15,
                                                         .right = 70,
-                                                        .text = {0, 7},
-                                                        .border = {0, 7},
+                                                        .text = {platform::ega::kBlack, platform::ega::kLightGrey},
+                                                        .border = {platform::ega::kBlack, platform::ega::kLightGrey},
                                                         .title = "Copy/Del Status"});
     ShowFreeBytes();
     PrintField(*status_, 5, 3, "# Files Deleted   Filename copied   Bytes left on disk");

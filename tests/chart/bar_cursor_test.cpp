@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "chart/cursors.h"
-#include "studies/study_table.h"
+#include "chart/bar_cursor.h"
 #include "cursor_chart.h"
+#include "studies/study_table.h"
 
 namespace kes::chart {
 namespace {
@@ -53,7 +52,7 @@ TEST(BarCursor, EveryMoveAsksForTheReadout) {
   ChartFixture f;
   test::SetDrawnChart(f, chart_type::kCandlebar);
   MoveBarCursor(f.chart, -1, 1);
-  EXPECT_EQ(f.chart.loop.readout_request, 1);
+  EXPECT_TRUE(f.chart.loop.readout_request);
 }
 
 struct LargeStepCase {

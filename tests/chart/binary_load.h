@@ -61,11 +61,11 @@ class BinaryLoad {
   std::string FileName;
   std::string DataDir;
   std::string IssueName;
-  int16_t LoadFailed = 0;
+  bool LoadFailed = false;
 
  private:
   LoadState State(std::string file_name, std::string_view keys);
-  void Record(LoadOutcome outcome) { LoadFailed = outcome == LoadOutcome::Loaded ? 0 : 1; }
+  void Record(LoadOutcome outcome) { LoadFailed = outcome != LoadOutcome::Loaded; }
   std::string full_name_;
 };
 

@@ -61,11 +61,11 @@ TEST(FullScreenChart, TheKeysOfEveryChartStillAct) {
        [](ChartFixture& f, const ScreenSnapshot&) {
          // From the last bar (an equivolume chart may have cut the series) to the one before.
          const int bar = f.chart.series.Count - 1;
-         EXPECT_EQ(f.chart.bar_cursor.visible, 1);
+         EXPECT_TRUE(f.chart.bar_cursor.visible);
          EXPECT_EQ(f.chart.bar_cursor.bar_number, bar);
          EXPECT_EQ(f.run.Row(41).substr(0, 10), "Day" + PrintedNumber(f.chart.series.Date[bar]).substr(0, 7));
        }},
-      {"{Up}", [](ChartFixture& f, const ScreenSnapshot&) { EXPECT_EQ(f.chart.price_cursor.visible, 1); }},
+      {"{Up}", [](ChartFixture& f, const ScreenSnapshot&) { EXPECT_TRUE(f.chart.price_cursor.visible); }},
       {"{Esc}",
        [](ChartFixture& f, const ScreenSnapshot&) {
          EXPECT_EQ(f.run.screen().mode(), platform::ScreenMode::Text25);
@@ -103,7 +103,7 @@ TEST(ArrowKeys, TheCtrlStateOfTheKeyEventPicksTheCodesThatAct) {
     const ScreenSnapshot before = Snapshot(f.run.screen());
     f.run.backend.Append({InputEvent{InputEvent::Type::Key, Key::Extended(c.scan), c.ctrl, 0, 0}});
     f.Press("");
-    EXPECT_EQ(f.chart.bar_cursor.visible, c.bar == 0 ? 0 : 1);
+    EXPECT_EQ(f.chart.bar_cursor.visible, c.bar != 0);
     if (c.bar == 0) {
       EXPECT_TRUE(Snapshot(f.run.screen()) == before);
     } else {

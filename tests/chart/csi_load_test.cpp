@@ -42,7 +42,7 @@ TEST(CsiReader, FileNumberNameReadsItsEntryDirectlyAndTakesItsKey) {
   files["F012.DTA"] = test::CsiDataFile(data::NumberedCsiRecords(20));
   load.Write("DATA\\", files);
   load.Read("F012.DTA");
-  EXPECT_EQ(load.LoadFailed, 0);
+  EXPECT_FALSE(load.LoadFailed);
   EXPECT_EQ(load.Waits(), 0u);
   EXPECT_EQ(load.FileName, "LLL.DTA");
   EXPECT_EQ(load.series.Count, 18);
@@ -61,7 +61,7 @@ TEST(CsiReader, SymbolNamesAreFoundByScanningTheIndex) {
   files["F003.DTA"] = test::CsiDataFile(records);
   load.Write("DATA\\", files);
   load.Read("SPCCBBA.DTA");
-  EXPECT_EQ(load.LoadFailed, 0);
+  EXPECT_FALSE(load.LoadFailed);
   EXPECT_EQ(load.FileName, "SPCCBBA.DTA");
   ASSERT_EQ(load.series.Count, 2);
   EXPECT_EQ(load.series.Close[1], 101.5f);  // the entry's factor, 32nds
@@ -93,7 +93,7 @@ TEST(CsiReader, EndMarkerStopFlagAndNumbersBeyond120FailWithoutAMessage) {
     load.console.graphics().Locate(5, 1);
     load.console.graphics().Print("before");
     load.Read(c.name);
-    EXPECT_EQ(load.LoadFailed, 1);
+    EXPECT_TRUE(load.LoadFailed);
     EXPECT_EQ(load.Waits(), 0u);
     EXPECT_EQ(load.Row(5).empty(), c.cleared);
     EXPECT_EQ(load.series.Count, 0);
@@ -110,7 +110,7 @@ TEST(CsiReader, NamesThatAreNeitherFileNumbersNorScannedAreNotFoundHere) {
     CsiLoad load;
     load.Write("DATA\\", files);
     load.Read(name, "N{Enter}");
-    EXPECT_EQ(load.LoadFailed, 1);
+    EXPECT_TRUE(load.LoadFailed);
     ASSERT_EQ(load.Waits(), 2u);
     const std::string symbol = std::string(name).substr(0, std::string(name).find('.'));
     EXPECT_EQ(load.RowAtWait(0, 10), "The data for symbol: " + symbol + " was not found");
@@ -125,7 +125,7 @@ TEST(CsiReader, QuestionTakesOnlyYesOrNo) {
   CsiLoad load;
   load.Write("DATA\\", Stocks(2, Ending::None));
   load.Read("XYZ.DTA", "x{F1}{Enter}n{Enter}");
-  EXPECT_EQ(load.LoadFailed, 1);
+  EXPECT_TRUE(load.LoadFailed);
   EXPECT_EQ(load.KeysLeft(), 0u);
   EXPECT_EQ(load.RowAtWait(3, 10), "The data for symbol: XYZ was not found");  // still asking at "n"
   EXPECT_EQ(load.RowAtWait(4, 10), kNotMatched);
@@ -136,7 +136,7 @@ TEST(CsiReader, WalkRetriesTheCurrentDirectoryOnceThenGivesUp) {
   load.Write("DATA\\", Stocks(2, Ending::None));
   load.Write("DAILY\\", "qpath", "data\\\r\n");
   load.Read("XYZ.DTA", "YY{Enter}");
-  EXPECT_EQ(load.LoadFailed, 1);
+  EXPECT_TRUE(load.LoadFailed);
   ASSERT_EQ(load.Waits(), 3u);
   EXPECT_EQ(load.RowAtWait(0, 11), "in this directory: DATA\\");
   EXPECT_EQ(load.RowAtWait(1, 11), "in this directory: DATA");
@@ -153,7 +153,7 @@ TEST(CsiReader, WalkSwitchesTheDataDirectoryToWhereTheSymbolIs) {
   load.Write("NOWHERE\\", Stocks(1, Ending::None));
   load.Write("DAILY\\", "qpath", "\r\n  data \r\nnowhere,other  \r\n");
   load.Read("XYZ.DTA", "YYY");
-  EXPECT_EQ(load.LoadFailed, 0);
+  EXPECT_FALSE(load.LoadFailed);
   ASSERT_EQ(load.Waits(), 3u);
   EXPECT_EQ(load.RowAtWait(1, 11), "in this directory: DATA");
   EXPECT_EQ(load.RowAtWait(2, 11), "in this directory: NOWHERE");
@@ -165,7 +165,7 @@ TEST(CsiReader, MissingDirectoryListGivesUp) {
   CsiLoad load;
   load.Write("DATA\\", Stocks(2, Ending::None));
   load.Read("XYZ.DTA", "Y{Enter}");
-  EXPECT_EQ(load.LoadFailed, 1);
+  EXPECT_TRUE(load.LoadFailed);
   EXPECT_EQ(load.RowAtWait(1, 10), kNotMatched);
 }
 
@@ -222,7 +222,7 @@ TEST(CsiReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
     CsiLoad load;
     load.Write("DATA\\", files);
     load.Read("BBB.DTA", "{Enter}");
-    EXPECT_EQ(load.LoadFailed, 1);
+    EXPECT_TRUE(load.LoadFailed);
     EXPECT_EQ(load.series.Count, 0);
     EXPECT_EQ(BarAt(load.series, 0), data::Bar{});
     ASSERT_EQ(load.Waits(), 1u);
@@ -235,7 +235,7 @@ TEST(CsiReader, LoaderSendsTheDtaExtensionHere) {
   CsiLoad load;
   load.Write("DATA\\", Stocks(4));
   load.Load("F004.DTA");
-  EXPECT_EQ(load.LoadFailed, 0);
+  EXPECT_FALSE(load.LoadFailed);
   EXPECT_EQ(load.FileName, "DDD.DTA");
   EXPECT_EQ(load.series.Count, 8);
 }

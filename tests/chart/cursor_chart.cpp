@@ -25,10 +25,10 @@ void SetScale(ChartFixture& f, int16_t chart_type) {
 }
 
 void HideCursors(ChartFixture& f, float level) {
-  f.chart.bar_cursor.visible = 0;
-  f.chart.price_cursor.visible = 0;
+  f.chart.bar_cursor.visible = false;
+  f.chart.price_cursor.visible = false;
   f.chart.price_cursor.level = level;
-  f.chart.loop.readout_request = 0;
+  f.chart.loop.readout_request = false;
   f.chart.measure.bar2 = 0;
 }
 
@@ -37,7 +37,7 @@ void HideCursors(ChartFixture& f, float level) {
 void SetDrawnChart(ChartFixture& f, int16_t chart_type, float level) {
   f.SetZigZag(kCursorBars);
   SetScale(f, chart_type);
-  f.chart.equivolume.ready = 0;
+  f.chart.equivolume.ready = false;
   f.chart.bar_cursor.x = f.chart.scale.ChartLeftX + kCursorBars * f.chart.scale.PixelsPerBar;
   HideCursors(f, level);
 }
@@ -52,7 +52,7 @@ void SetDrawnEquivolume(ChartFixture& f, const std::vector<float>& widths) {
     start += widths[i - 1] + 1;
   }
   chart::BarCursor& cursor = f.chart.bar_cursor;
-  f.chart.equivolume.ready = 1;
+  f.chart.equivolume.ready = true;
   f.chart.equivolume.last_box_end = start;
   cursor.x = f.chart.equivolume.last_box_end - widths.back() / 2 - 1;
   cursor.window_x = f.chart.scale.ChartLeftX + n * f.chart.scale.PixelsPerBar;

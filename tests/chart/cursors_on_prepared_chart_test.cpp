@@ -117,7 +117,7 @@ TEST(CursorsOnAPreparedChart, EquivolumeCursorWrapsFromTheLastBoxToTheFirst) {
   f.SetZigZag(100);
   f.chart.ChartType = chart_type::kEquivolume;
   f.Prepare();
-  ASSERT_EQ(f.chart.equivolume.ready, 1);
+  ASSERT_TRUE(f.chart.equivolume.ready);
   f.Press("{Right}");
   EXPECT_EQ(f.chart.bar_cursor.bar_number, 1);
   EXPECT_EQ(f.run.backend.bells(), 1);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/steps.h"
+#include "chart/error_handler.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
 #include "support/chart/chart_fixture.h"
@@ -9,6 +9,7 @@ namespace kes::chart {
 namespace {
 
 using test::ChartFixture;
+using Opening = FileBeingOpened;
 
 // Where the handler goes on: a step of the chart program, the menu program, or
 // the end of this program.
@@ -16,7 +17,7 @@ enum class Resume { SymbolPrompt, Loop, Menu, End };
 
 struct HandlerCase {
   ErrorCode code;
-  float opening_file;
+  FileBeingOpened opening_file;
   bool chart_shown;
   const char* keys;        // what the user presses at the message
   const char* first_line;  // the first line of the message, found anywhere on the screen
@@ -45,22 +46,22 @@ bool ScreenShows(ChartFixture& f, const std::string& text) {
 }
 
 const HandlerCase kCases[] = {
-    {ErrorCode::DivisionByZero, 0, true, "x{Enter}", "Division by zero Error - No study can be performed", Resume::Loop},
-    {ErrorCode::DeviceFault, 0, true, "", " **** Printer is not working ! ****", Resume::Loop},
-    {ErrorCode::DeviceUnavailable, 0, true, "", " **** Printer is not working ! ****", Resume::Loop},
-    {ErrorCode::PathNotFound, 0, true, "x", "PROBLEM - The pathname in memory can not be found- C:\\NOWHERE\\", Resume::Menu},
-    {ErrorCode::PathFileAccessError, 0, false, "x", "PRESS ANY KEY TO CONTINUE TO THE MAIN MENU", Resume::Menu},
-    {ErrorCode::FileNotFound, 0, true, "x", "A FILE NOT FOUND Error has Occurred   KS20", Resume::SymbolPrompt},
-    {ErrorCode::BadFileName, 0, true, "x", "Try a new disk-  No Such filename-  SP_U.DC Try Again", Resume::SymbolPrompt},
-    {ErrorCode::FileNotFound, 1, false, "x", "You Need to set the standard values required for the program to work", Resume::Menu},
-    {ErrorCode::FileNotFound, 2, false, "x", "You Need to set at least 1 ticker symbol for the program to work", Resume::Menu},
-    {ErrorCode::BadFileNameOrNumber, 0, true, "x", "An Internal problem has Occurred", Resume::Loop},
-    {ErrorCode::BadFileNameOrNumber, 0, false, "x", "The program is attempting to fix it", Resume::SymbolPrompt},
-    {ErrorCode::DeviceIoError, 0, true, "x", "A Device Input/Output Error has Occurred", Resume::Loop},
-    {ErrorCode::DiskFull, 0, true, "x", "The Disk is full - Out of Memory", Resume::Menu},
-    {ErrorCode::TooManyFiles, 0, true, "x", "The Disk has too many files on it", Resume::Menu},
-    {ErrorCode::DiskNotReady, 0, true, "x", "Problem- Check Floppy Drive Door", Resume::Menu},
-    {ErrorCode::Overflow, 0, true, "x", "UNKNOWN ERROR - This problem will stop the program", Resume::End},
+    {ErrorCode::DivisionByZero, Opening::None, true, "x{Enter}", "Division by zero Error - No study can be performed", Resume::Loop},
+    {ErrorCode::DeviceFault, Opening::None, true, "", " **** Printer is not working ! ****", Resume::Loop},
+    {ErrorCode::DeviceUnavailable, Opening::None, true, "", " **** Printer is not working ! ****", Resume::Loop},
+    {ErrorCode::PathNotFound, Opening::None, true, "x", "PROBLEM - The pathname in memory can not be found- C:\\NOWHERE\\", Resume::Menu},
+    {ErrorCode::PathFileAccessError, Opening::None, false, "x", "PRESS ANY KEY TO CONTINUE TO THE MAIN MENU", Resume::Menu},
+    {ErrorCode::FileNotFound, Opening::None, true, "x", "A FILE NOT FOUND Error has Occurred   KS20", Resume::SymbolPrompt},
+    {ErrorCode::BadFileName, Opening::None, true, "x", "Try a new disk-  No Such filename-  SP_U.DC Try Again", Resume::SymbolPrompt},
+    {ErrorCode::FileNotFound, Opening::Settings, false, "x", "You Need to set the standard values required for the program to work", Resume::Menu},
+    {ErrorCode::FileNotFound, Opening::SymbolKeys, false, "x", "You Need to set at least 1 ticker symbol for the program to work", Resume::Menu},
+    {ErrorCode::BadFileNameOrNumber, Opening::None, true, "x", "An Internal problem has Occurred", Resume::Loop},
+    {ErrorCode::BadFileNameOrNumber, Opening::None, false, "x", "The program is attempting to fix it", Resume::SymbolPrompt},
+    {ErrorCode::DeviceIoError, Opening::None, true, "x", "A Device Input/Output Error has Occurred", Resume::Loop},
+    {ErrorCode::DiskFull, Opening::None, true, "x", "The Disk is full - Out of Memory", Resume::Menu},
+    {ErrorCode::TooManyFiles, Opening::None, true, "x", "The Disk has too many files on it", Resume::Menu},
+    {ErrorCode::DiskNotReady, Opening::None, true, "x", "Problem- Check Floppy Drive Door", Resume::Menu},
+    {ErrorCode::Overflow, Opening::None, true, "x", "UNKNOWN ERROR - This problem will stop the program", Resume::End},
 };
 
 // The message as it stands while the handler waits for its key.
@@ -84,7 +85,8 @@ TEST(ChartErrorHandler, EveryRowShowsItsMessageAndResumesWhereItsTableSays) {
     f.chart.DataDir = "C:\\NOWHERE\\";
     f.chart.FileName = "SP_U.DC";
     const Resume resume = RunHandler(f, c);
-    EXPECT_EQ(resume, c.resume) << "error " << static_cast<int>(c.code) << " OpeningFile " << c.opening_file;
+    EXPECT_EQ(resume, c.resume) << "error " << static_cast<int>(c.code) << " OpeningFile "
+                                << static_cast<int>(c.opening_file);
     EXPECT_EQ(f.run.backend.remaining(), 0u) << "the message waits for its key: " << c.first_line;
   }
 }
@@ -100,9 +102,9 @@ TEST(ChartErrorHandler, DivisionByZeroWaitsForEnterOnly) {
 
 TEST(ChartErrorHandler, SettingsMessageClearsTheOpeningFileMark) {
   ChartFixture f("x");
-  f.chart.OpeningFile = 1;
+  f.chart.OpeningFile = Opening::Settings;
   EXPECT_THROW(HandleChartError(f.chart, Error(ErrorCode::FileNotFound, ""), false), platform::ProgramSwitch);
-  EXPECT_EQ(f.chart.OpeningFile, 0);
+  EXPECT_EQ(f.chart.OpeningFile, Opening::None);
 }
 
 TEST(ChartErrorHandler, MessageBoxIsRedAndCentred) {

@@ -2,10 +2,9 @@
 // price file that cannot be opened for reading is named, and the symbol
 // prompt follows, in the chart's own load and in the spread's.
 #include <gtest/gtest.h>
-
 #include <string>
 
-#include "chart/price_load.h"
+#include "chart/load_faults.h"
 #include "platform/control.h"
 #include "support/headless_run.h"
 

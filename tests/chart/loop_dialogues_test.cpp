@@ -1,11 +1,13 @@
 // The dialogues of the chart screen loop: the indicator size keys, the
 // moving-average period, the data-point limit, the help screen and the shell.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "chart/loop_dialogues.h"
+#include "chart/data_limit_dialogue.h"
+#include "chart/indicator_size.h"
+#include "chart/moving_average_dialogue.h"
+#include "chart/shell.h"
 #include "platform/control.h"
 #include "screen_snapshot.h"
 #include "support/chart/chart_fixture.h"
@@ -168,7 +170,7 @@ TEST(DataPointLimit, ABarFromTheFirstTenOnBecomesTheFirstBar) {
   ChartFixture f;
   f.SetBars(NumberedBars(100));
   f.chart.scale.ChartRightX = 400;
-  f.chart.equivolume.ready = 1;
+  f.chart.equivolume.ready = true;
   EXPECT_EQ(Answer(f, "90{Enter}", chart::LimitDataPoints), Step::Prepare);
   const PriceSeries& s = f.chart.series;
   ASSERT_EQ(s.Count, 11);
@@ -183,8 +185,8 @@ TEST(DataPointLimit, ABarFromTheFirstTenOnBecomesTheFirstBar) {
     EXPECT_EQ(s.OpenInterest[i], 2000.0f + old) << "bar " << i;
   }
   EXPECT_EQ(f.chart.scale.ChartRightX, 583);
-  EXPECT_EQ(f.chart.equivolume.ready, 0);
-  EXPECT_EQ(f.chart.loop.data_limited, 1);
+  EXPECT_FALSE(f.chart.equivolume.ready);
+  EXPECT_TRUE(f.chart.loop.data_limited);
   EXPECT_EQ(f.chart.loop.full_count, 100);
   ExpectText(f.run.screen(), f.chart.layout.ChartBottomRow - 3, 20, "  ** WORKING **  ", 12, 0);
 }
@@ -208,7 +210,7 @@ TEST(DataPointLimit, NoStartReloadsTheWholeFile) {
     f.SetBars(NumberedBars(100));
     EXPECT_EQ(Answer(f, keys, chart::LimitDataPoints), Step::Path);
     EXPECT_EQ(f.chart.series.Count, 100);
-    EXPECT_EQ(f.chart.loop.data_limited, 0);
+    EXPECT_FALSE(f.chart.loop.data_limited);
   }
 }
 

@@ -35,7 +35,7 @@ TEST(MetaStockReader, FileNumberNameReadsItsEntryDirectlyWithoutTheLookupDisplay
   MetaStockLoad load;
   load.Write("DATA\\", ThreeSecurities());
   load.Read("F1.DOP");  // no key typed: a lookup display would wait for one
-  EXPECT_EQ(load.LoadFailed, 0);
+  EXPECT_FALSE(load.LoadFailed);
   EXPECT_EQ(load.Waits(), 0u);
   EXPECT_EQ(load.Row(1), "");
   EXPECT_EQ(load.IssueName, test::Padded("ISSUE 7", 16));
@@ -61,7 +61,7 @@ TEST(MetaStockReader, OtherNamesAreLookedUpBySymbolShowingTheEntryAndWaiting) {
     MetaStockLoad load;
     load.Write("DATA\\", ThreeSecurities());
     load.Read(c.name, "{Enter}");
-    EXPECT_EQ(load.LoadFailed, 0);
+    EXPECT_FALSE(load.LoadFailed);
     ASSERT_EQ(load.Waits(), 1u);
     EXPECT_EQ(load.RowAtWait(0, 1), test::Padded("file #", 14) + c.file_number);
     EXPECT_EQ(load.RowAtWait(0, 2), test::Padded("# of fields", 14) + " 6");
@@ -79,7 +79,7 @@ TEST(MetaStockReader, LookupMatchesTheFirstEightCharactersOfTheSymbolExactly) {
     MetaStockLoad load;
     load.Write("DATA\\", files);
     load.Read(name, "{Enter}");
-    EXPECT_EQ(load.LoadFailed, found ? 0 : 1);
+    EXPECT_EQ(load.LoadFailed, !found);
     EXPECT_EQ(load.RowAtWait(0, found ? 1 : 10).substr(0, 6), found ? "file #" : "The Ti");
   }
 }
@@ -130,7 +130,7 @@ TEST(MetaStockReader, RefusesAFileWhoseMissingOpensMostlyFindAZeroClose) {
     MetaStockLoad load;
     load.Write("DATA\\", test::MetaStockDirectory({Security(1, "IBM", rows)}));
     load.Read("F1.DOP", c.refused ? "{Enter}" : "");
-    EXPECT_EQ(load.LoadFailed, c.refused ? 1 : 0) << ::testing::PrintToString(c.closes);
+    EXPECT_EQ(load.LoadFailed, c.refused) << ::testing::PrintToString(c.closes);
     EXPECT_EQ(load.Waits(), c.refused ? 1u : 0u);
     if (c.refused) {
       EXPECT_EQ(load.RowAtWait(0, 15), std::string(14, ' ') + "PROBLEM - This file contains lots of zero data ( > 60% )");
@@ -164,7 +164,7 @@ TEST(MetaStockReader, FailsTheLoadForNamesTheIndexCannotServe) {
     MetaStockLoad load;
     load.Write("DATA\\", c.files);
     load.Read(c.name, c.message ? "{Enter}" : "");
-    EXPECT_EQ(load.LoadFailed, 1);
+    EXPECT_TRUE(load.LoadFailed);
     EXPECT_EQ(load.series.Count, 0);
     ASSERT_EQ(load.Waits(), c.message ? 1u : 0u);
     if (c.message) {
@@ -198,7 +198,7 @@ TEST(MetaStockReader, ADataPathOfADriveAloneNamesTheFilesInItsRoot) {
   load.settings.DataPath = "A:";
   load.Write("FLOPPY\\", files);
   load.Read("F1.DOP", "{Enter}");
-  EXPECT_EQ(load.LoadFailed, 1);
+  EXPECT_TRUE(load.LoadFailed);
   EXPECT_EQ(load.RowAtWait(0, 10), "PROBLEM - The file A:\\master can not be used");
 }
 
@@ -254,7 +254,7 @@ TEST(MetaStockReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
     MetaStockLoad load;
     load.Write("DATA\\", files);
     load.Read("F1.DOP", "{Enter}");
-    EXPECT_EQ(load.LoadFailed, 1);
+    EXPECT_TRUE(load.LoadFailed);
     EXPECT_EQ(load.series.Count, 0);
     ASSERT_EQ(load.Waits(), 1u);
     EXPECT_EQ(load.RowAtWait(0, 10), std::string("PROBLEM - The file DATA\\") + c.file + " can not be used");
@@ -267,7 +267,7 @@ TEST(MetaStockReader, LoaderSendsTheDopExtensionHere) {
   MetaStockLoad load;
   load.Write("DATA\\", ThreeSecurities());
   load.Load("IBM.DOP", "{Enter}");
-  EXPECT_EQ(load.LoadFailed, 0);
+  EXPECT_FALSE(load.LoadFailed);
   EXPECT_EQ(load.IssueName, test::Padded("ISSUE 7", 16));
   EXPECT_EQ(load.series.Count, 9);
   EXPECT_EQ(load.FileName, "IBM.DOP");

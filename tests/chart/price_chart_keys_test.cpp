@@ -1,12 +1,11 @@
 // The price chart's keys: the two exclusive-or overlays and the chart type
 // menu with its record in screen.dis.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
-#include "chart/price_chart.h"
+#include "chart/chart_type_menu.h"
 #include "platform/control.h"
 #include "shared/errors.h"
 #include "support/chart/chart_fixture.h"
@@ -255,10 +254,10 @@ TEST(ChartTypeMenu, ReloadsAfterAnEquivolumeChart) {
   m.f.chart.ChartType = chart_type::kEquivolume;
   m.f.Prepare();
   ASSERT_LT(m.f.chart.series.Count, 300);
-  ASSERT_EQ(m.f.chart.equivolume.ready, 1);
+  ASSERT_TRUE(m.f.chart.equivolume.ready);
   EXPECT_EQ(m.Choose("{Up}{Up}{Enter}"), Step::Load);
   EXPECT_EQ(m.f.chart.ChartType, chart_type::kCandlebar);
-  EXPECT_EQ(m.f.chart.equivolume.ready, 0);
+  EXPECT_FALSE(m.f.chart.equivolume.ready);
   // Without the cut a change of type only redraws.
   EXPECT_EQ(m.Choose("{Down}{Down}{Enter}"), Step::Prepare);
 }

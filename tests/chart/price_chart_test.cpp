@@ -1,12 +1,10 @@
 // The price chart's geometry and its bars in the candlebar, bar and
 // equivolume styles, normal and full-screen, with the month separators.
 #include <gtest/gtest.h>
-
 #include <vector>
 
-#include "chart/chart_drawing.h"
-#include "chart/price_drawing.h"
-#include "chart/steps.h"
+#include "chart/chart_geometry.h"
+#include "chart/price_chart.h"
 #include "shared/errors.h"
 #include "shared/rounding.h"
 #include "support/chart/chart_fixture.h"
@@ -44,7 +42,7 @@ TEST_P(ChartGeometry, SpreadsEveryBarOverTheChartWidth) {
   EXPECT_EQ(s.LabelColumn, 75);
   EXPECT_EQ(s.PriceBottomY, 204);
   EXPECT_FLOAT_EQ(f.chart.bar_cursor.x, GetParam().bars * GetParam().pixels_per_bar);
-  EXPECT_EQ(f.chart.equivolume.ready, 0);
+  EXPECT_FALSE(f.chart.equivolume.ready);
   // The frame runs round the chart in light grey.
   EXPECT_EQ(f.run.screen().pixel(585, 100), 7);
   EXPECT_EQ(f.run.screen().pixel(300, 204), 7);
@@ -140,7 +138,7 @@ TEST_P(EquivolumeChart, DrawsTheBoxesSideBySideAndPutsTheCursorOnTheLast) {
   f.Prepare();
   const Chart& chart = f.chart;
   ASSERT_EQ(chart.series.Count, c.kept);
-  EXPECT_EQ(chart.equivolume.ready, 1);
+  EXPECT_TRUE(chart.equivolume.ready);
   const float end = 1.0f + c.kept * (c.width + 1.0f);
   EXPECT_FLOAT_EQ(chart.equivolume.last_box_end, end);
   EXPECT_FLOAT_EQ(chart.bar_cursor.x, end - c.width / 2.0f - 1.0f);

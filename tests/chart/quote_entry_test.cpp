@@ -1,16 +1,16 @@
 // Current quote entry on Ctrl+A: the form, the ways out of it, what each way
 // does to the series, the treasury 32nds notation and the equivolume box of
 // the added bar. Set KES_QUOTE_PNG_DIR to a folder to keep pictures of the form.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "chart/chart_loop.h"
+#include "chart/load_step.h"
 #include "chart/quote_entry.h"
-#include "chart/steps.h"
 #include "platform/control.h"
 #include "platform/frame.h"
 #include "screen_snapshot.h"
@@ -84,7 +84,7 @@ TEST(QuoteEntry, EscAtOnceRestoresTheChartExactlyWithoutARedraw) {
   EXPECT_TRUE(Snapshot(f.run.screen()) == before);
   EXPECT_TRUE(SameSeries(f.chart.series, series));
   EXPECT_EQ(f.Redraws(), redraws);
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
   EXPECT_FALSE(f.run.console.patch().active());
 }
 
@@ -144,7 +144,7 @@ TEST(QuoteEntry, UpAndEscRepeatTheLastBarSoNoBarIsAddedButTheChartIsRedrawn) {
   const int redraws = f.Redraws();
   f.Press("^A{Up}{Esc}");
   EXPECT_TRUE(SameSeries(f.chart.series, series));
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
   EXPECT_EQ(f.Redraws(), redraws + 1);
   EXPECT_FALSE(f.run.console.patch().active());
 }
@@ -153,7 +153,7 @@ TEST(QuoteEntry, ANewCloseWithinTheRangeAddsABarAfterTheLastDate) {
   QuoteFixture f;
   f.Press("^A{Enter}103.5{Enter}{Esc}");
   EXPECT_EQ(f.chart.series.Count, 21);
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 1);
+  EXPECT_TRUE(f.chart.quote.AddedQuoteState);
   ExpectLastBar(f.chart.series, 921021, {103.5f, 104, 98, 100}, 3000, 800);
 }
 
@@ -195,7 +195,7 @@ TEST(QuoteEntry, ASecondCtrlAEditsTheAddedBar) {
     const int redraws = f.Redraws();
     f.Press(std::string("^A") + c.keys);
     EXPECT_EQ(f.chart.series.Count, 21);
-    EXPECT_EQ(f.chart.quote.AddedQuoteState, 1);
+    EXPECT_TRUE(f.chart.quote.AddedQuoteState);
     ExpectLastBar(f.chart.series, 921021, c.last, 3000, 800);
     if (std::string_view(c.keys) == "{Esc}") {
       EXPECT_EQ(f.Redraws(), redraws);
@@ -216,7 +216,7 @@ TEST(QuoteEntry, AQuoteRepeatingTheBarBeforeTheAddedOneRemovesIt) {
   f.Press("^A{Enter}103.5{Enter}{Esc}");
   f.Press("^A{Enter}102{Enter}{Esc}");
   EXPECT_EQ(f.chart.series.Count, 20);
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
   EXPECT_EQ(f.chart.series.Date[21], 0);
 }
 
@@ -234,7 +234,7 @@ TEST(QuoteEntry, ACloseAboveTheHighIsATypographicalErrorAndEscThenCancels) {
   const ScreenSnapshot before = Snapshot(f.run.screen());
   f.Press("^A{Enter}105{Enter}{Esc}{Esc}");
   EXPECT_TRUE(SameSeries(f.chart.series, series));
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
   EXPECT_TRUE(Snapshot(f.run.screen()) == before);
 }
 
@@ -276,7 +276,7 @@ TEST(QuoteEntry, AZeroPriceAskedAboutWithAGivesTheQuoteUp) {
   const int redraws = f.Redraws();
   f.Press("^A{Enter}0{Enter}{Esc}xa");  // other keys are ignored; a lower-case a answers
   EXPECT_TRUE(SameSeries(f.chart.series, series));
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
   EXPECT_EQ(f.Redraws(), redraws + 1);
 }
 
@@ -284,7 +284,7 @@ TEST(QuoteEntry, AZeroPriceOnTheAddedBarWithARemovesTheBar) {
   QuoteFixture f;
   f.Press("^A{Enter}103.5{Enter}{Esc}^A{Down}{Enter}0{Enter}{Esc}A");
   EXPECT_EQ(f.chart.series.Count, 20);
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
   ExpectLastBar(f.chart.series, 921020, {102, 104, 98, 100}, 3000, 800);
 }
 
@@ -354,7 +354,7 @@ TEST(QuoteEntry, AnUntouchedTreasuryQuoteComesBackAsTheLastBar) {
   f.Prepare();
   f.Press("^A{Up}{Esc}");
   EXPECT_EQ(f.chart.series.Count, 20);
-  EXPECT_EQ(f.chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(f.chart.quote.AddedQuoteState);
 }
 
 TEST(ThirtySecondsNotation, EveryWholeNumberOf32ndsGoesThereAndBack) {
@@ -461,13 +461,13 @@ TEST(QuoteEntry, TheFileIsNeverWrittenAndALoadDiscardsTheAddedBar) {
   };
   run_keys("^A{Enter}102.5{Enter}{Esc}", chart::Step::Load);
   ASSERT_EQ(chart.series.Count, 21);
-  EXPECT_EQ(chart.quote.AddedQuoteState, 1);
+  EXPECT_TRUE(chart.quote.AddedQuoteState);
   EXPECT_EQ(dir.Read("QQ.TXT"), text);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 
   run_keys("", chart::Step::Load);
   EXPECT_EQ(chart.series.Count, 20);
-  EXPECT_EQ(chart.quote.AddedQuoteState, 0);
+  EXPECT_FALSE(chart.quote.AddedQuoteState);
   EXPECT_EQ(chart.quote.close, 0);
   run_keys("^A{Enter}102.5{Enter}{Esc}", chart::Step::Loop);
   EXPECT_EQ(chart.series.Count, 21);

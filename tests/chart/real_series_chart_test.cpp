@@ -1,11 +1,9 @@
 // The price chart of a real market: a year of daily bars of one stock.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "chart/chart_drawing.h"
 #include "support/chart/chart_fixture.h"
 #include "support/temp_dir.h"
 

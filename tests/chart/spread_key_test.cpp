@@ -1,12 +1,10 @@
 // Ctrl+L on the chart screen: the spread over the saved chart screen, the
 // kept NoVolumeData flag, and where each way out of the spread leads.
-#include "chart/spread_key.h"
-
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
+#include "chart/spread_key.h"
 #include "platform/control.h"
 #include "screen_snapshot.h"
 #include "shared/errors.h"
@@ -24,7 +22,7 @@ struct SpreadKeyFixture : ChartFixture {
     chart.DataDir = data.path().string() + "/";
     chart.FullName = chart.DataDir + chart.FileName;
     Prepare();
-    chart.quality.NoVolumeData = 1;
+    chart.quality.NoVolumeData = true;
   }
 
   // The key's action with `keys` typed; nothing while it still waits.
@@ -51,7 +49,7 @@ TEST(SpreadKey, AnAbortPutsTheChartBackAndStaysInTheLoop) {
   const ScreenSnapshot before = Snapshot(f.run.screen());
   f.Press("^L9{Enter}");
   EXPECT_TRUE(Snapshot(f.run.screen()) == before);
-  EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
+  EXPECT_TRUE(f.chart.quality.NoVolumeData);
   EXPECT_FALSE(f.run.console.patch().active());
   EXPECT_EQ(f.run.backend.remaining(), 0u);
 }
@@ -65,7 +63,7 @@ TEST(SpreadKey, AFinishedSpreadDropsTheSavedScreenAndReloadsByThePathStep) {
   SpreadKeyFixture g;
   g.data.Write("SECOND.DC", SecondFile());
   EXPECT_EQ(g.Spread("SECOND{Enter}x"), chart::Step::Path);
-  EXPECT_EQ(g.chart.quality.NoVolumeData, 1);
+  EXPECT_TRUE(g.chart.quality.NoVolumeData);
   EXPECT_FALSE(g.run.console.patch().active());
   EXPECT_EQ(g.chart.FileName, "TEST.DC");  // the path step loads the chart's own symbol again
 }
@@ -81,7 +79,7 @@ TEST(SpreadKey, AFailureGoesToTheErrorHandlerWithoutTheSavedScreen) {
   } catch (const Error& error) {
     EXPECT_EQ(error.code(), ErrorCode::PathNotFound);
   }
-  EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
+  EXPECT_TRUE(f.chart.quality.NoVolumeData);
   EXPECT_FALSE(f.run.console.patch().active());
 }
 
@@ -96,7 +94,7 @@ TEST(SpreadKey, AMissingSecondFileIsNamedAndTheSymbolPromptFollows) {
     named = named || f.run.Row(row).find("Try a new disk-  No Such filename-  NOSUCH.DC Try Again") != std::string::npos;
   }
   EXPECT_TRUE(named);
-  EXPECT_EQ(f.chart.quality.NoVolumeData, 1);
+  EXPECT_TRUE(f.chart.quality.NoVolumeData);
   EXPECT_FALSE(f.run.console.patch().active());
 }
 

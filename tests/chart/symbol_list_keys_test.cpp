@@ -1,7 +1,6 @@
 // Home, End, PgUp and PgDn on the chart screen: the symbol of the data
 // directory's list each loads, and the bell where a move lands on no symbol.
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>

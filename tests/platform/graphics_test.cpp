@@ -134,6 +134,30 @@ TEST_F(GraphicsTest, ClearOnlyTouchesTheViewport) {
   EXPECT_EQ(screen.pixel(639, 288), 7);
 }
 
+// The saver puts back the colours a drawing changed and leaves its drawing
+// limit; an error on its way out leaves the colours as the failure left them.
+TEST_F(GraphicsTest, StateSaverPutsBackTheColoursButNotTheViewport) {
+  g.SetColour(5);
+  g.SetBackground(1);
+  {
+    const GraphicsStateSaver saver(g);
+    g.SetColour(12);
+    g.SetBackground(3);
+    g.SetViewport(100, 100, 199, 199, false);
+  }
+  EXPECT_EQ(g.colour(), 5);
+  EXPECT_EQ(g.background(), 1);
+  EXPECT_TRUE(g.viewport_active());
+
+  try {
+    const GraphicsStateSaver saver(g);
+    g.SetColour(12);
+    Raise(ErrorCode::DivisionByZero, "test");
+  } catch (const Error&) {
+  }
+  EXPECT_EQ(g.colour(), 12);
+}
+
 TEST(XorLine, DrawnTwiceRestoresEveryPixelInEveryOctant) {
   Screen screen;
   Graphics g(screen);

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-
 #include <optional>
 
-#include "chart/price_drawing.h"
+#include "chart/volume_preparation.h"
 #include "shared/rounding.h"
 #include "studies/buying_pressure.h"
 #include "studies/studies.h"
@@ -310,7 +309,7 @@ TEST(BuyingPressure, TwoDayAveragesCountTheFirstPairTwice) {
 TEST(BuyingPressure, TwoDayPairWhoseRangesCancelRaisesDivisionByZero) {
   StudyFixture f;
   Prepared(f, Bars({{100, 101, 100, 101}, {100.5f, 100, 101, 100.5f}, {100, 102, 99, 101}, {100, 102, 99, 101}}));
-  ASSERT_EQ(f.chart.quality.ScarceRangeData, 0);
+  ASSERT_FALSE(f.chart.quality.ScarceRangeData);
   EXPECT_EQ(ErrorNumber([&] { DrawTwoDayBuyingPressure(f.study()); }), 11);
 }
 
@@ -347,7 +346,7 @@ TEST(BuyingPressure, ScarceRangesShowTheTitleAndTheMessageOnly) {
     std::vector<test::Bar> bars = UpDown(20);
     for (int i = 0; i < 11; ++i) bars[static_cast<std::size_t>(i)] = test::Bar{920901, 100, 100, 100, 100};
     Prepared(f, bars);
-    ASSERT_EQ(f.chart.quality.ScarceRangeData, 1);
+    ASSERT_TRUE(f.chart.quality.ScarceRangeData);
     c.draw(f.study());
     EXPECT_EQ(f.Row(c.title_row).find("Percent Buying Pressure"), 0u);
     EXPECT_EQ(f.Row(c.message_row), "    " + std::string(kNeedsMoreInformation));

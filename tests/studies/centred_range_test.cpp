@@ -85,7 +85,7 @@ TEST(CentredRange, AveragePeriodLongerThanTheSeriesIsCount) {
 TEST(CentredRange, ScarceRangeDataIsRefusedUnderTheTitle) {
   StudyFixture f;
   f.SetSeries(Ranges());
-  f.chart.quality.ScarceRangeData = 1;
+  f.chart.quality.ScarceRangeData = true;
   DrawCentredRange(f.study());
   EXPECT_EQ(f.Row(kTitleRow), "Daily Price Range - centered:");
   EXPECT_EQ(f.Row(kTitleRow + 2), "    Sorry  -  This study requires more information");

@@ -1,12 +1,10 @@
-#include "studies/moving_average.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "chart/chart_drawing.h"
+#include "chart/price_chart.h"
+#include "studies/moving_average.h"
 #include "study_fixture.h"
 
 namespace kes::studies {

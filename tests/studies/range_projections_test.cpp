@@ -170,7 +170,7 @@ TEST(RangeProjections, PeriodFromTheSettingUnsetAndLongerThanTheSeries) {
 TEST(RangeAroundClose, ScarceRangeDataIsRefusedWithThePeriodPutBack) {
   StudyFixture f;
   f.SetSeries(Projected());
-  f.chart.quality.ScarceRangeData = 1;
+  f.chart.quality.ScarceRangeData = true;
   DrawRangeAroundClose(f.study());
   EXPECT_EQ(f.Row(kLowerTitleRow), "Plots Daily Range Relative to Closing Price - stats based on MA=  5");
   EXPECT_EQ(f.Row(kLowerTitleRow + 3), "    Sorry  -  This study requires more information");

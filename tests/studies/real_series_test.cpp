@@ -1,13 +1,13 @@
 // The studies of every redraw and the opening-price returns over a year of a
 // real stock. Set KES_STUDY_PNG_DIR to a folder to keep pictures of them.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 
-#include "chart/chart_drawing.h"
+#include "chart/default_studies.h"
+#include "chart/price_chart.h"
 #include "platform/frame.h"
 #include "studies/studies.h"
 #include "study_fixture.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "chart/steps.h"
+#include "chart/error_handler.h"
 #include "shared/errors.h"
 #include "studies/statistics_printout.h"
 #include "studies/studies.h"

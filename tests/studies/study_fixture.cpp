@@ -1,15 +1,13 @@
-#include "study_fixture.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "chart/chart_studies.h"
-#include "chart/preparation.h"
+#include "chart/load_step.h"
+#include "shared/errors.h"
 #include "shared/rounding.h"
 #include "studies/study_area.h"
-#include "shared/errors.h"
+#include "study_fixture.h"
 #include "support/temp_dir.h"
 
 namespace kes::studies {

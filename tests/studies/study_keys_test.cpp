@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chart/chart_drawing.h"
+#include "chart/default_studies.h"
 #include "studies/study_table.h"
 #include "study_fixture.h"
 

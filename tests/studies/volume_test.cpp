@@ -6,14 +6,13 @@
 // volume of the following bar and divided by the bar's range, and it draws
 // the totals from the lowest of them (or from 10000) up. The tests check
 // these numbers, on hand-made bars and on the real series.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 
-#include "chart/price_drawing.h"
+#include "chart/volume_preparation.h"
 #include "studies/studies.h"
 #include "studies/study_area.h"
 #include "studies/study_table.h"
@@ -72,7 +71,7 @@ TEST(VolumeStudies, SeriesWithoutVolumeShowsTheTitleAndTheMessageOnly) {
       bars[k].open_interest = static_cast<float>((k + 1) % 2);
     }
     Prepared(f, bars);
-    ASSERT_EQ(f.chart.quality.NoVolumeData, 1);
+    ASSERT_TRUE(f.chart.quality.NoVolumeData);
     c.draw(f.study());
     EXPECT_EQ(f.Row(37), c.title);
     EXPECT_EQ(f.screen().cell(37, 1).fg, 12);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar_days.h"
-#include "chart/steps.h"
+#include "chart/error_handler.h"
 #include "shared/errors.h"
 #include "studies/studies.h"
 #include "studies/study_table.h"

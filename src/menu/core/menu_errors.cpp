@@ -4,10 +4,13 @@
 
 #include "menu/core/alert_text.h"
 #include "platform/control.h"
+#include "platform/palette.h"
 #include "platform/toolkit/alert_box.h"
 #include "platform/toolkit/mouse_pointer.h"
 
 namespace kes::menu {
+
+namespace ega = platform::ega;
 
 namespace {
 
@@ -54,8 +57,8 @@ std::string WithoutTrailingBlanks(std::string_view text) {
 void EndMenuProgram(MenuState& state) {
   platform::Graphics& graphics = state.console.graphics();
   toolkit::HideMousePointer(state.console.screen());
-  graphics.SetColour(15);
-  graphics.SetBackground(0);
+  graphics.SetColour(ega::kWhite);
+  graphics.SetBackground(ega::kBlack);
   graphics.ClearScreen();
   platform::EndProgram();
 }

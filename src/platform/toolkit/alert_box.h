@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/palette.h"
 #include "platform/toolkit/window.h"
 
 namespace kes::toolkit {
 
-inline constexpr Colours kAlertColours{0, 7};
-inline constexpr uint8_t kAlertHighlight = 15;
+inline constexpr Colours kAlertColours{platform::ega::kBlack, platform::ega::kLightGrey};
+inline constexpr uint8_t kAlertHighlight = platform::ega::kWhite;
 
 // Shows the box and returns the number (1..3) of the button pressed. No label
 // gives one "OK" button; labels past the third are dropped. The button

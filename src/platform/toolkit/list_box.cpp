@@ -4,18 +4,21 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/palette.h"
 #include "platform/toolkit/mouse_pointer.h"
 #include "platform/toolkit/window.h"
 
 namespace kes::toolkit {
+
+namespace ega = platform::ega;
 
 namespace {
 
 using platform::InputEvent;
 using platform::Key;
 
-constexpr Colours kListColours{0, 7};
-constexpr Colours kHighlighted{7, 0};
+constexpr Colours kListColours{ega::kBlack, ega::kLightGrey};
+constexpr Colours kHighlighted{ega::kLightGrey, ega::kBlack};
 constexpr uint8_t kUpMark = 24;
 constexpr uint8_t kDownMark = 25;
 

@@ -31,19 +31,20 @@
 
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "platform/palette.h"
 #include "platform/toolkit/saved_area.h"
 
 namespace kes::toolkit {
 
 // In the argument order of the menu colour call.
 struct MenuColours {
-  uint8_t normal = 0;
-  uint8_t background = 7;
-  uint8_t access = 4;
-  uint8_t disabled = 8;
-  uint8_t selected = 15;
-  uint8_t selected_background = 0;
-  uint8_t selected_access = 12;
+  uint8_t normal = platform::ega::kBlack;
+  uint8_t background = platform::ega::kLightGrey;
+  uint8_t access = platform::ega::kRed;
+  uint8_t disabled = platform::ega::kDarkGrey;
+  uint8_t selected = platform::ega::kWhite;
+  uint8_t selected_background = platform::ega::kBlack;
+  uint8_t selected_access = platform::ega::kLightRed;
 };
 
 enum class MenuItemState {

@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/palette.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/edit_field.h"
 #include "platform/toolkit/saved_area.h"
@@ -35,9 +36,9 @@ namespace kes::toolkit {
 struct WindowSpec {
   // The inner area, in screen rows and columns, inclusive.
   int top = 1, left = 1, bottom = 1, right = 1;
-  Colours text{0, 7};
-  Colours border{0, 7};
-  uint8_t highlight = 15;  // the title and the default look of buttons
+  Colours text{platform::ega::kBlack, platform::ega::kLightGrey};
+  Colours border{platform::ega::kBlack, platform::ega::kLightGrey};
+  uint8_t highlight = platform::ega::kWhite;  // the title and the default look of buttons
   bool movable = false;
   bool closable = false;
   bool resizable = false;

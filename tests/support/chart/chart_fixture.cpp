@@ -1,7 +1,7 @@
-#include "support/chart/chart_fixture.h"
-
-#include "chart/steps.h"
+#include "chart/chart_loop.h"
+#include "chart/load_step.h"
 #include "platform/control.h"
+#include "support/chart/chart_fixture.h"
 
 namespace kes::test {
 

@@ -1,9 +1,14 @@
-// The measuring half of the preparation step.
+// The load step and the preparation step: the series is read, normalised and
+// measured, and the chart screen is drawn from it.
 #pragma once
 
+#include "chart/chart_program.h"
 #include "chart/chart_state.h"
 
 namespace kes::chart {
+
+Step LoadStep(Chart& chart);
+Step PrepareStep(Chart& chart);
 
 // PriceSpan, PaddedSpan, ScaleStep, PaddedBottom and PaddedTop from PriceHigh
 // and PriceLow (factors 1.0005 and 0.9995).
