@@ -5,7 +5,7 @@
 #include <cctype>
 #include <map>
 
-#include "chart/chart_loop.h"
+#include "chart/key_table.h"
 #include "platform/headless/key_script.h"
 #include "platform/toolkit/menu_bar.h"
 #include "studies/study_table.h"
