@@ -1,7 +1,7 @@
-// The calendar of the bar dates: leap years, the day of the week of a date
-// number yymmdd, the days and weeks between two dates, the weekday of every
-// bar, and the weekly bars made from the daily ones (the weekly chart and the
-// weekday range studies use them).
+// The calendar of the bar dates: the day of the week of a date number yymmdd,
+// the days and weeks between two dates, the weekday of every bar, and the
+// weekly bars made from the daily ones (the weekly chart and the weekday
+// range studies use them).
 #pragma once
 
 #include <cstdint>
@@ -14,12 +14,9 @@ namespace kes::studies {
 inline constexpr int kMonday = 1;
 inline constexpr int kFriday = 5;
 
-// Divisible by 4 and not by 100, or divisible by 400.
-bool IsLeapYear(int32_t year);
-
-// The two-digit years of the date numbers stand for 1967 to 2066: yy from 67
-// to 99 for 1967 to 1999, yy from 00 to 66 for 2000 to 2066. A date number of
-// 100 * 10000 or more counts from 1900 (1000301 is 1 March 2000).
+// The year of a date number, its yy read by the fixed window of the bars'
+// dates (YearRule::FixedWindow: 1967 to 2066). A date number of 100 * 10000
+// or more counts from 1900 (1000301 is 1 March 2000).
 int32_t CalendarYear(float date);
 
 // The weekday of a date number yymmdd, counted from Sunday 1 January 1967.

@@ -46,15 +46,32 @@ TEST(Weekdays, EveryDayFrom1967To2066MatchesTheCalendar) {
   EXPECT_EQ(checked, 100 * 365 + 25);
 }
 
-TEST(Weekdays, LeapYears) {
-  struct Case {
-    int32_t year;
-    bool leap;
+// Damaged date numbers still get a weekday, by the count's own rule: a month
+// beyond 12 is the year's end (the next January), a month below 1 is
+// January, a day beyond its month runs on; a year before 1967 starts on a
+// Sunday.
+TEST(Weekdays, WeekdayOfDamagedDates) {
+  const struct {
+    float date;
+    int weekday;
+    const char* what;
+  } cases[] = {
+      {920940, 6, "day 40 of September 1992 is Saturday 10 October"},
+      {921340, 2, "day 40 of month 13 is 40 days into 1993: Tuesday 9 February"},
+      {929999, 5, "month 99 counts as month 13: 99 days into 1993, Friday 9 April"},
+      {921500, 4, "day 0 of month 15 is Thursday 31 December 1992"},
+      {920015, 3, "month 0 counts as January: Wednesday 15 January 1992"},
+      {920000, 2, "day 0 of month 0 is Tuesday 31 December 1991"},
+      {670100, 6, "day 0 of January 1967 is Saturday 31 December 1966"},
+      {0, 5, "date 0 is day 0 of January 2000: Friday 31 December 1999"},
+      {-5, 0, "-5 is 6 days before 1 January 2000: Sunday 26 December 1999"},
+      {-10101, 5, "1899 lies before the count: two days before a Sunday"},
+      {-920915, 5, "1808, month -9 and day -15: 16 days before a Sunday"},
+      {920915.75f, 2, "a fraction of a day is dropped: Tuesday 15 September 1992"},
+      {2000301, 1, "the century digits 200 are 2100, no leap year: Monday 1 March 2100"},
+      {1.0e15f, 5, "no year holds its yy: read as date 0"},
   };
-  for (const Case c : {Case{1900, false}, Case{1967, false}, Case{1992, true}, Case{2000, true}, Case{2024, true},
-                       Case{2026, false}, Case{2100, false}}) {
-    EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
-  }
+  for (const auto& c : cases) EXPECT_EQ(WeekdayOf(c.date), c.weekday) << c.date << ": " << c.what;
 }
 
 TEST(Weekdays, CalendarYearOfTwoDigitYears) {
