@@ -38,7 +38,7 @@ class Backend {
   // Runs the user's command interpreter and waits until the user leaves it.
   virtual void RunShell() = 0;
   virtual Printer& printer() = 0;
-  virtual Date Today() = 0;
+  virtual CalendarDate Today() = 0;
   virtual Time Now() = 0;
 };
 

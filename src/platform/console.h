@@ -33,7 +33,7 @@ class Console {
   // The window's title names the subject beside the program's name.
   void SetSubject(std::string_view subject) { backend_.SetSubject(subject); }
   void RunShell() { backend_.RunShell(); }
-  Date Today() { return backend_.Today(); }
+  CalendarDate Today() { return backend_.Today(); }
   Time Now() { return backend_.Now(); }
 
   // Reads a line typed at the text cursor, echoing it in the current colour;

@@ -1,13 +1,9 @@
+// The days and times the machine gives: today, now and a file's last change.
 #pragma once
 
-namespace kes::platform {
+#include "shared/calendar.h"
 
-struct Date {
-  int year = 1980;  // four digits
-  int month = 1;
-  int day = 1;
-  friend constexpr bool operator==(const Date&, const Date&) = default;
-};
+namespace kes::platform {
 
 struct Time {
   int hour = 0;

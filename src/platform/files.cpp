@@ -248,7 +248,7 @@ DirEntry EntryOf(const std::string& name, const struct stat& info) {
   DirEntry entry;
   entry.name = name;
   entry.size = info.st_size;
-  entry.date = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  entry.date = CalendarDate::OfLocalTime(local);
   entry.time = Time{local.tm_hour, local.tm_min, local.tm_sec};
   entry.directory = S_ISDIR(info.st_mode);
   entry.hidden = name.starts_with('.');

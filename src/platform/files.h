@@ -20,7 +20,7 @@ namespace kes::platform {
 struct DirEntry {
   std::string name;  // as it is spelt on disk
   int64_t size = 0;
-  Date date;  // last change, local time
+  CalendarDate date;  // last change, local time
   Time time;
   bool directory = false;
   bool hidden = false;  // the name starts with "."

@@ -54,6 +54,9 @@ class CalendarDate {
  public:
   constexpr CalendarDate() = default;
   constexpr CalendarDate(std::chrono::year_month_day date) : date_(date) {}
+  // A day written as literals name it (2026, 12, 22).
+  constexpr CalendarDate(int32_t year, int32_t month, int32_t day)
+      : date_(std::chrono::year{year} / static_cast<unsigned>(month) / static_cast<unsigned>(day)) {}
 
   // The day the parts name; nothing for 31 February or a 13th month.
   static std::optional<CalendarDate> OnTheCalendar(int32_t year, int32_t month, int32_t day);

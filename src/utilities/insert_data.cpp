@@ -22,36 +22,34 @@ constexpr StatusLayout kStatus{.title = "Insert Status", .name_col = 28, .please
 
 struct InsertedDay {
   std::string text;  // as typed, mm/dd/yy
-  int year = 0;      // two digits
-  int month = 0;
-  int day = 0;
+  CalendarDate date;
 };
 
 std::string TwoDigits(int value) { return std::string(1, char('0' + value / 10 % 10)) + char('0' + value % 10); }
 
-std::string DateAsTyped(const platform::Date& date) {
-  return TwoDigits(date.month) + "/" + TwoDigits(date.day) + "/" + TwoDigits(date.year % 100);
+std::string DateAsTyped(const CalendarDate& date) {
+  return TwoDigits(date.month()) + "/" + TwoDigits(date.day()) + "/" + TwoDigits(date.year() % 100);
 }
 
 int Rounded(std::string_view text) { return static_cast<int>(RoundEven(Val(text))); }
 
 // An entry of exactly 8 characters with two "/": month 1 to 12, day 1 to 31
-// and a two-digit year that is not in the future. A two-digit year stands for
-// the year with those digits in the hundred years ending 19 years from now,
-// so that 93 is 1993 and a year still to come is refused.
-std::optional<InsertedDay> EnteredDay(const std::string& text, int this_year) {
+// and a two-digit year that is not in the future. The year is read by the
+// sliding window (YearRule::SlidingWindow), so that 93 is 1993 and a year
+// still to come is refused.
+std::optional<InsertedDay> EnteredDay(const std::string& text, int32_t this_year) {
   const std::size_t first = text.find('/');
   const std::size_t second = first == std::string::npos ? first : text.find('/', first + 1);
   if (text.size() != 8 || second == std::string::npos || text.find('/', second + 1) != std::string::npos) {
     return std::nullopt;
   }
   const std::string_view day_text = std::string_view(text).substr(first + 1, second - first - 1);
-  const InsertedDay entered{text, Rounded(text.substr(second + 1)), Rounded(text.substr(0, first)), Rounded(day_text)};
-  if (entered.month < 1 || entered.month > 12 || day_text.empty() || entered.day < 1 || entered.day > 31 ||
-      entered.year < 0 || entered.year > 99 || FullYear(entered.year, this_year) > this_year) {
-    return std::nullopt;
-  }
-  return entered;
+  const int yy = Rounded(text.substr(second + 1));
+  if (day_text.empty() || yy < 0 || yy > 99) return std::nullopt;
+  const std::optional<CalendarDate> date = CalendarDate::WithMonthAndDay(
+      YearRule::SlidingWindow(this_year).YearOf(yy), Rounded(text.substr(0, first)), Rounded(day_text));
+  if (!date || date->year() > this_year) return std::nullopt;
+  return InsertedDay{text, *date};
 }
 
 std::optional<InsertedDay> AskForDay(MenuState& state) {
@@ -69,7 +67,7 @@ std::optional<InsertedDay> AskForDay(MenuState& state) {
                        {platform::ega::kBlack, platform::ega::kLightGrey}, 9, 9);
   window.HorizontalLine(4);
   window.OpenButton(kEntryOk, toolkit::ButtonState::Normal, "OK", 5, 17);
-  const int this_year = state.console.Today().year;
+  const int32_t this_year = state.console.Today().year();
   while (const std::optional<std::string> text = RunEntryWindow(window)) {
     if (auto entered = EnteredDay(*text, this_year)) return entered;
     state.console.Bell();
@@ -82,9 +80,9 @@ class Insertion {
   Insertion(MenuState& state, InsertedDay entered)
       : state_(state),
         standard_(state.settings.DateFormat == "S"),
-        this_year_(state.console.Today().year),
-        key_(standard_ ? entered.text : SignedText(entered.year * 10000 + entered.month * 100 + entered.day)),
-        day_{FullYear(entered.year, this_year_), entered.month, entered.day} {}
+        this_year_(state.console.Today().year()),
+        key_(standard_ ? entered.text : SignedText(entered.date.DateNumber())),
+        day_(entered.date) {}
 
   FileResult InsertInto(toolkit::Window& status, const std::string& name) {
     std::vector<std::string> lines = ReadLines(state_, name);
@@ -144,9 +142,9 @@ class Insertion {
 
   MenuState& state_;
   const bool standard_;
-  const int this_year_;
+  const int32_t this_year_;
   const std::string key_;
-  const CalendarDay day_;
+  const CalendarDate day_;
 };
 
 }  // namespace

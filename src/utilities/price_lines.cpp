@@ -27,12 +27,12 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<CalendarDay> Day(long year, long month, long day, int this_year) {
-  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
-  return CalendarDay{FullYear(static_cast<int>(year), this_year), static_cast<int>(month), static_cast<int>(day)};
+std::optional<CalendarDate> Day(long year, long month, long day, int32_t this_year) {
+  return CalendarDate::WithMonthAndDay(YearRule::SlidingWindow(this_year).YearOf(static_cast<int32_t>(year)),
+                                       static_cast<int32_t>(month), static_cast<int32_t>(day));
 }
 
-std::optional<CalendarDay> StandardDay(std::string_view field, int this_year) {
+std::optional<CalendarDate> StandardDay(std::string_view field, int32_t this_year) {
   const std::size_t first = field.find('/');
   if (first == std::string_view::npos) return std::nullopt;
   const std::size_t second = field.find('/', first + 1);
@@ -46,13 +46,14 @@ std::optional<CalendarDay> StandardDay(std::string_view field, int this_year) {
 
 // A form of date texts that mm/dd/yy with its one- or two-digit parts does
 // not cover: a year first, or the parts joined by "-" or ".".
-std::optional<CalendarDay> WrittenDay(std::string_view field, int this_year) {
+std::optional<CalendarDate> WrittenDay(std::string_view field, int32_t this_year) {
   const std::optional<WrittenDate> date = ReadDateText(field);
   if (!date) return std::nullopt;
-  return CalendarDay{date->four_digit_year ? date->year : FullYear(date->year, this_year), date->month, date->day};
+  const int32_t year = date->four_digit_year ? date->year : YearRule::SlidingWindow(this_year).YearOf(date->year);
+  return CalendarDate::WithMonthAndDay(year, date->month, date->day);
 }
 
-std::optional<CalendarDay> NumberDay(std::string_view field, int this_year) {
+std::optional<CalendarDate> NumberDay(std::string_view field, int32_t this_year) {
   const auto number = Digits(field);
   if (!number) return std::nullopt;
   return Day(*number / 10000, *number / 100 % 100, *number % 100, this_year);
@@ -77,17 +78,10 @@ std::string_view DateText(std::string_view line, int length) {
   return line.substr(0, std::min(line.size(), static_cast<std::size_t>(std::max(length, 0))));
 }
 
-int FullYear(int year, int this_year) {
-  if (year >= 1000) return year;
-  if (year >= 100) return 1900 + year;
-  const int last = this_year + 19;
-  return last - ((last - year) % 100);
-}
-
-std::optional<CalendarDay> DayOfDateField(std::string_view field, bool standard_dates, int this_year) {
+std::optional<CalendarDate> DayOfDateField(std::string_view field, bool standard_dates, int32_t this_year) {
   field = Trimmed(field);
   if (!standard_dates) return NumberDay(field, this_year);
-  if (std::optional<CalendarDay> day = StandardDay(field, this_year)) return day;
+  if (std::optional<CalendarDate> day = StandardDay(field, this_year)) return day;
   return WrittenDay(field, this_year);
 }
 

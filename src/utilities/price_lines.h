@@ -2,11 +2,13 @@
 // the text of its first field.
 #pragma once
 
-#include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shared/calendar.h"
 
 namespace kes::utilities {
 
@@ -22,23 +24,13 @@ std::size_t FirstRecord(const std::vector<std::string>& lines);
 // The first `length` characters of a line (the whole line when shorter).
 std::string_view DateText(std::string_view line, int length);
 
-struct CalendarDay {
-  int year = 0;  // four digits
-  int month = 0;
-  int day = 0;
-  friend auto operator<=>(const CalendarDay&, const CalendarDay&) = default;
-};
-
-// The four-digit year of a two-digit one: the year with those last two
-// digits that lies in the hundred years ending 19 years after `this_year`.
-// Three-digit years count from 1900 (101 is 2001).
-int FullYear(int year, int this_year);
-
 // The day a date field names, or nothing when it names none: "S" dates are
 // written mm/dd/yy (one or two digits each) or in the other forms of
 // ReadDateText ("2001-09-26", "9.26.01"), every other date format as the
-// number yymmdd.
-std::optional<CalendarDay> DayOfDateField(std::string_view field, bool standard_dates, int this_year);
+// number yymmdd. Two-digit years are read by the sliding window of
+// `this_year` (YearRule::SlidingWindow); any day of 1 to 31 is let through
+// in any month.
+std::optional<CalendarDate> DayOfDateField(std::string_view field, bool standard_dates, int32_t this_year);
 
 // The first field of a line: in a comma-separated file the text before its
 // first comma, else the first run of characters other than blanks.

@@ -21,12 +21,6 @@ using toolkit::PrintMode;
 constexpr int64_t kSmallDisk = 320000;  // below this the user is asked whether to use the disk
 constexpr int64_t kDiskReserve = 2000;  // a disk counts as full when fewer bytes would be left
 
-// The date of a file as the utility compares it: (year - 1900) * 10000 +
-// month * 100 + day, so 3 January 1993 is 930103 and 5 March 2001 1010305.
-int64_t DateValue(const platform::Date& date) {
-  return static_cast<int64_t>(date.year - 1900) * 10000 + date.month * 100 + date.day;
-}
-
 // A file the run has copied to the backup disk.
 struct Copied {
   std::string from;
@@ -57,7 +51,7 @@ class RemoveAndCopy {
     bool carried = false;  // the file at `next` did not fit on the last disk
     while (next < list_.size()) {
       const platform::DirEntry& file = list_[next];
-      if (DateValue(file.date) == latest_ || ReplacesACopyOfThisRun(file.name)) {
+      if (file.date.DateValue() == latest_ || ReplacesACopyOfThisRun(file.name)) {
         ++next;
         continue;
       }
@@ -162,7 +156,7 @@ class RemoveAndCopy {
           7, 9, 13, 69);
       return false;
     }
-    for (const platform::DirEntry& file : list_) latest_ = std::max(latest_, DateValue(file.date));
+    for (const platform::DirEntry& file : list_) latest_ = std::max(latest_, file.date.DateValue());
     if (!Confirmed()) return false;
     OpenStatusWindow();
     return true;
@@ -279,7 +273,7 @@ class RemoveAndCopy {
   const std::string drive_;
   std::vector<platform::DirEntry> list_;
   std::vector<Copied> copied_;
-  int64_t latest_ = 0;
+  int32_t latest_ = 0;
   int64_t free_ = 0;
   int64_t assigned_ = 0;
   int moved_ = 0;

@@ -374,8 +374,8 @@ std::string Describe(const Fault& fault) {
   if (fault.plan.printer_failure) {
     text << " " << static_cast<int>(*fault.plan.printer_failure) << "   (the printer fails with that error)\n";
   } else {
-    text << "\n  or: monkey --workspace DIR; kshot" << (menu ? " --menu" : "") << " --date " << kToday.year << "-"
-         << std::setw(2) << std::setfill('0') << kToday.month << "-" << std::setw(2) << kToday.day
+    text << "\n  or: monkey --workspace DIR; kshot" << (menu ? " --menu" : "") << " --date " << kToday.year() << "-"
+         << std::setw(2) << std::setfill('0') << kToday.month() << "-" << std::setw(2) << kToday.day()
          << " --dir DIR --keys " << ShellQuoted(script) << "\n";
   }
   text << FirstLines(fault.detail, kReportLines) << "\n";

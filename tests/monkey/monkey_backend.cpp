@@ -63,7 +63,7 @@ std::optional<KeyText> KeySource::Next(platform::ProgramId running, const platfo
   return key;
 }
 
-MonkeyBackend::MonkeyBackend(KeySource& keys, RunRecord& record, platform::Date today)
+MonkeyBackend::MonkeyBackend(KeySource& keys, RunRecord& record, CalendarDate today)
     : HeadlessBackend({}, today), keys_(keys), record_(record) {}
 
 std::optional<platform::InputEvent> MonkeyBackend::PollEvent(const platform::Screen& screen) {

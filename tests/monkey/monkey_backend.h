@@ -75,7 +75,7 @@ class MonkeyBackend : public platform::HeadlessBackend {
   static constexpr long long kHours = 24;
   static constexpr long long kCallsPerKey = 100000;
 
-  MonkeyBackend(KeySource& keys, RunRecord& record, platform::Date today);
+  MonkeyBackend(KeySource& keys, RunRecord& record, CalendarDate today);
 
   void SetRunning(platform::ProgramId program) { running_ = program; }
 

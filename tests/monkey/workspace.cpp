@@ -21,8 +21,8 @@ const std::vector<std::string> kPriceFolders{"CSV", "DATA", "STD"};
 const std::set<std::string> kSharedFiles{"DCVALU", "dcsymbol", "DATA.DIR", "screen.dis"};
 
 // Noon of a day, so the local date of the file is that day in every time zone.
-fs::file_time_type FileTime(platform::Date date) {
-  const std::chrono::sys_days day{std::chrono::year{date.year} / date.month / date.day};
+fs::file_time_type FileTime(CalendarDate date) {
+  const std::chrono::sys_days day{std::chrono::year{date.year()} / date.month() / date.day()};
   return fs::file_time_type::clock::from_sys(std::chrono::sys_seconds{day} + std::chrono::hours{12});
 }
 
@@ -108,7 +108,7 @@ Workspace::Workspace(fs::path folder) : folder_(std::move(folder)) {
       // The stock files are older than the random series, so the backup
       // utility finds them out of date.
       const bool stock = entry.path().stem() == "STOCK";
-      Add(name, ReadWholeFile(entry.path()), stock ? platform::Date{2004, 2, 27} : platform::Date{2006, 12, 29});
+      Add(name, ReadWholeFile(entry.path()), stock ? CalendarDate{2004, 2, 27} : CalendarDate{2006, 12, 29});
     }
   }
   Settings settings = ParseSettings(files_.at("DCVALU").contents);
@@ -123,7 +123,7 @@ Workspace::Workspace(fs::path folder) : folder_(std::move(folder)) {
       kToday);
 }
 
-void Workspace::Add(const std::string& name, std::string contents, platform::Date date) {
+void Workspace::Add(const std::string& name, std::string contents, CalendarDate date) {
   files_[name] = File{std::move(contents), FileTime(date)};
 }
 

@@ -16,7 +16,7 @@
 namespace kes::monkey {
 
 // Today, for the programs: after the last day of the demo data.
-inline constexpr platform::Date kToday{2007, 1, 2};
+inline constexpr CalendarDate kToday{2007, 1, 2};
 
 // The bytes of a file; nothing when there is none.
 std::string ReadWholeFile(const std::filesystem::path& path);
@@ -43,7 +43,7 @@ class Workspace {
     std::filesystem::file_time_type time;
   };
 
-  void Add(const std::string& name, std::string contents, platform::Date date);
+  void Add(const std::string& name, std::string contents, CalendarDate date);
   std::vector<std::string> SharedFileProblems() const;
   std::vector<std::string> LitterProblems() const;
   std::vector<std::string> ChangedFiles() const;

@@ -417,7 +417,7 @@ TEST_F(FilesTest, SearchEntriesCarrySizeDateAndFlags) {
   EXPECT_TRUE(hidden.read_only);
   EXPECT_EQ(prices.name, "SP_U.DC");
   EXPECT_EQ(prices.size, 3);
-  EXPECT_EQ(prices.date, (Date{2023, 3, 14}));
+  EXPECT_EQ(prices.date, (CalendarDate{2023, 3, 14}));
   EXPECT_EQ(prices.time.hour, 15);
   EXPECT_EQ(prices.time.minute, 9);
   EXPECT_EQ(prices.time.second, 26);

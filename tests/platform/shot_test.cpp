@@ -176,7 +176,7 @@ TEST(ShotArguments, ReadsEveryOption) {
   EXPECT_TRUE(options->menu);
   EXPECT_EQ(options->dir, "/tmp");
   EXPECT_EQ(options->keys, "ab");
-  EXPECT_EQ(*options->date, (Date{1992, 10, 30}));
+  EXPECT_EQ(*options->date, (CalendarDate{1992, 10, 30}));
   EXPECT_EQ(options->png, "a.png");
   const char* bad[] = {"kshot", "--date", "30.10.92"};
   EXPECT_FALSE(ParseShotArguments(3, bad, err));

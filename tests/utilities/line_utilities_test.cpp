@@ -247,7 +247,7 @@ std::string InsertKeys(std::string_view date) {
 TEST(InsertData, TheDateWindowOffersTodayAndRefusesAWrongEntryWithABeep) {
   const Workspace w;
   {
-    UtilityRun run(w.dir, "{Enter}", platform::Date{1993, 1, 8});
+    UtilityRun run(w.dir, "{Enter}", CalendarDate{1993, 1, 8});
     EXPECT_EQ(run.Run(utilities::InsertData), RunEnd::WaitsForInput);
     EXPECT_EQ(run.Text(9, 20, 41),
               " Enter Date to be inserted: \xB3"
@@ -256,7 +256,7 @@ TEST(InsertData, TheDateWindowOffersTodayAndRefusesAWrongEntryWithABeep) {
   }
   const struct {
     const char* entry;
-    platform::Date today;
+    CalendarDate today;
     bool accepted;
   } cases[] = {
       {"01/05/93", {1993, 1, 8}, true},
@@ -368,7 +368,7 @@ TEST(InsertData, TheBlankRecordGoesBeforeTheFirstLaterDay) {
     const Workspace w(settings);
     const std::string file = "SP_U." + settings.extension;
     w.Price(file, c.before);
-    UtilityRun run(w.dir, InsertKeys(c.entry), platform::Date{2000, 1, 8});
+    UtilityRun run(w.dir, InsertKeys(c.entry), CalendarDate{2000, 1, 8});
     const Watch message{8, 42, 22};  // status row 4, column 28
     run.backend.AddWatch(message);
     EXPECT_EQ(run.Run(utilities::InsertData), RunEnd::Returned);

@@ -20,11 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Sets a file's last-write date to noon of that local day.
-void SetDate(const fs::path& file, platform::Date date) {
+void SetDate(const fs::path& file, CalendarDate date) {
   std::tm local{};
-  local.tm_year = date.year - 1900;
-  local.tm_mon = date.month - 1;
-  local.tm_mday = date.day;
+  local.tm_year = date.year() - 1900;
+  local.tm_mon = date.month() - 1;
+  local.tm_mday = date.day();
   local.tm_hour = 12;
   local.tm_isdst = -1;
   const std::time_t when = std::mktime(&local);
@@ -32,8 +32,8 @@ void SetDate(const fs::path& file, platform::Date date) {
   ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
 }
 
-constexpr platform::Date kOld{1993, 1, 4};
-constexpr platform::Date kLatest{1993, 1, 5};
+constexpr CalendarDate kOld{1993, 1, 4};
+constexpr CalendarDate kLatest{1993, 1, 5};
 
 // A data directory DATA and a backup floppy A: mapped to the empty folder
 // "floppy".
@@ -44,7 +44,7 @@ struct Workspace {
     fs::create_directories(dir.path() / "DATA");
     fs::create_directories(dir.path() / "floppy");
   }
-  void Price(const std::string& name, std::string_view text, platform::Date date) const {
+  void Price(const std::string& name, std::string_view text, CalendarDate date) const {
     SetDate(dir.Write("DATA/" + name, text), date);
   }
   bool InData(const std::string& name) const { return fs::exists(dir.path() / "DATA" / name); }
@@ -89,7 +89,7 @@ TEST(RemoveAndCopy, MovesTheFilesNotWrittenOnTheLatestDate) {
 
 TEST(RemoveAndCopy, TheQuestionNamesTheLatestDateAndTheStatusWindowCountsTheFiles) {
   const struct {
-    platform::Date latest;
+    CalendarDate latest;
     std::string line;
   } cases[] = {
       {{1993, 1, 5}, "All files not updated with this date  930105"},

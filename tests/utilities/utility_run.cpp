@@ -35,7 +35,7 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-RecordingBackend::RecordingBackend(std::string_view keys, platform::Date today)
+RecordingBackend::RecordingBackend(std::string_view keys, CalendarDate today)
     : HeadlessBackend(platform::ParseKeyScript(keys), today) {}
 
 void RecordingBackend::BeforeInput(const platform::Screen& screen) {
@@ -66,7 +66,7 @@ void RecordingBackend::ShowProgress(const platform::Screen& screen) {
   }
 }
 
-UtilityRun::UtilityRun(const TempDir& dir, std::string_view keys, platform::Date today)
+UtilityRun::UtilityRun(const TempDir& dir, std::string_view keys, CalendarDate today)
     : backend(keys, today),
       console(backend, platform::Files(dir.path(), platform::DriveMap::Load(dir.path()))),
       state(console) {}

@@ -26,7 +26,7 @@ struct Watch {
 
 class RecordingBackend : public platform::HeadlessBackend {
  public:
-  RecordingBackend(std::string_view keys, platform::Date today);
+  RecordingBackend(std::string_view keys, CalendarDate today);
 
   std::optional<platform::InputEvent> PollEvent(const platform::Screen& screen) override;
   platform::InputEvent WaitEvent(const platform::Screen& screen) override;
@@ -59,7 +59,7 @@ enum class RunEnd {
 };
 
 struct UtilityRun {
-  UtilityRun(const TempDir& dir, std::string_view keys, platform::Date today = {1993, 1, 8});
+  UtilityRun(const TempDir& dir, std::string_view keys, CalendarDate today = {1993, 1, 8});
 
   // Loads the settings and the colour file as the menu program's start-up
   // does, then runs `utility` with the keys.

@@ -13,7 +13,7 @@ constexpr long long kStartOfDayMs = 9LL * 3600 * 1000;
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<InputEvent> script, Date today, EventListener listener)
+HeadlessBackend::HeadlessBackend(std::vector<InputEvent> script, CalendarDate today, EventListener listener)
     : script_(script.begin(), script.end()), today_(today), listener_(std::move(listener)) {
   printer_.SetListener([this](const std::string& line) { Record("print: " + line); });
 }

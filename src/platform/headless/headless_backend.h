@@ -18,7 +18,7 @@ class HeadlessBackend : public Backend {
  public:
   using EventListener = std::function<void(std::string_view)>;
 
-  explicit HeadlessBackend(std::vector<InputEvent> script, Date today = Date{2026, 12, 22},
+  explicit HeadlessBackend(std::vector<InputEvent> script, CalendarDate today = CalendarDate{2026, 12, 22},
                            EventListener listener = {});
 
   std::optional<InputEvent> PollEvent(const Screen& screen) override;
@@ -29,7 +29,7 @@ class HeadlessBackend : public Backend {
   void ClearLockStates() override { ++lock_clears_; }
   void RunShell() override;
   Printer& printer() override { return printer_; }
-  Date Today() override { return today_; }
+  CalendarDate Today() override { return today_; }
   Time Now() override;
 
   // More input for a run that goes on.
@@ -48,7 +48,7 @@ class HeadlessBackend : public Backend {
   void Record(std::string line);
 
   std::deque<InputEvent> script_;
-  Date today_;
+  CalendarDate today_;
   EventListener listener_;
   CapturedPrinter printer_;
   std::vector<std::string> events_;

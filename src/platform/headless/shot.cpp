@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -37,7 +36,7 @@ int Number(std::string_view digits) {
 }
 
 // A date written YYYY-MM-DD that the calendar has.
-std::variant<Date, DateFault> ParseDate(std::string_view text) {
+std::variant<CalendarDate, DateFault> ParseDate(std::string_view text) {
   constexpr std::string_view kForm = "YYYY-MM-DD";
   for (std::size_t i = 0; i < kForm.size(); ++i) {
     if (i == text.size()) return DateFault{i + 1, "the date ends early"};
@@ -49,18 +48,17 @@ std::variant<Date, DateFault> ParseDate(std::string_view text) {
   const int year = Number(text.substr(0, 4));
   const int month = Number(text.substr(5, 2));
   const int day = Number(text.substr(8, 2));
-  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-                                         std::chrono::day{static_cast<unsigned>(day)}};
-  if (!date.month().ok()) return DateFault{6, "there is no month " + std::string(text.substr(5, 2))};
-  if (!date.ok()) return DateFault{9, std::string(text.substr(0, 7)) + " has no day " + std::string(text.substr(8, 2))};
-  return Date{year, month, day};
+  if (month < 1 || month > 12) return DateFault{6, "there is no month " + std::string(text.substr(5, 2))};
+  const std::optional<CalendarDate> date = CalendarDate::OnTheCalendar(year, month, day);
+  if (!date) return DateFault{9, std::string(text.substr(0, 7)) + " has no day " + std::string(text.substr(8, 2))};
+  return *date;
 }
 
-Date RealToday() {
+CalendarDate RealToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return CalendarDate::OfLocalTime(local);
 }
 
 void WriteOutputs(const ShotOptions& options, const Screen& screen) {
@@ -101,7 +99,7 @@ std::optional<ShotOptions> ParseShotArguments(int argc, const char* const* argv,
         err << "kshot: --date refused at position " << fault->position << ": " << fault->message << "\n" << kUsage;
         return std::nullopt;
       }
-      options.date = std::get<Date>(date);
+      options.date = std::get<CalendarDate>(date);
     } else {
       err << "kshot: unexpected argument " << arg << "\n" << kUsage;
       return std::nullopt;

@@ -20,7 +20,7 @@ struct ShotOptions {
   bool menu = false;              // start with kmenu instead of kgraph
   std::filesystem::path dir = ".";  // the programs' current directory
   std::string keys;               // the key script
-  std::optional<Date> date;       // today's date; the real date when absent
+  std::optional<CalendarDate> date;       // today's date; the real date when absent
   std::filesystem::path png;      // where to write the screen, if set
   std::filesystem::path text;     // where to write the text record, if set
 };

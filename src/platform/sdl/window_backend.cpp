@@ -503,9 +503,9 @@ void WindowBackend::RunShell() {
   repaint_ = true;
 }
 
-Date WindowBackend::Today() {
+CalendarDate WindowBackend::Today() {
   const std::tm local = LocalNow();
-  return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return CalendarDate::OfLocalTime(local);
 }
 
 Time WindowBackend::Now() {

@@ -61,7 +61,7 @@ class WindowBackend : public Backend {
   void ClearLockStates() override;
   void RunShell() override;
   Printer& printer() override { return printer_; }
-  Date Today() override;
+  CalendarDate Today() override;
   Time Now() override;
 
  private:
