@@ -17,30 +17,12 @@ void FinishRecord(const TextPriceFile& file, int n, std::string_view date_text) 
   file.load.progress.Show(n);
 }
 
-// The whole file as comma-separated items, one per letter. The records before
-// the first kept one are passed over unread unless a text item could end
-// elsewhere than its number item or the date text carries over from record
-// to record.
+// The whole file as comma-separated items, one per letter.
 void ReadCommaMode(const TextPriceFile& file, TextScan& scan) {
-  PriceSeries& s = file.load.series;
   if (!file.FirstRecordFits(true)) return;
-  const int64_t records = file.Records(scan);
-  SlotRule slots(s, records);
-  TextCursor cursor(file.bytes, file.head.records_from);
-  int64_t first = 1;
-  if (!scan.ItemsDependOnTheirKind() && !file.fields.DateTextCarriesOver()) {
-    first = slots.FirstKept();
-    if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
-      return file.RanOut(*ended);
-    }
-  }
-  std::string date_text;
-  for (int64_t i = first; i <= records; ++i) {
-    const int n = slots.SlotOf(i);
-    if (!ReadItemRecord(cursor, file.fields, true, s, n, date_text)) return file.RanOut(i);
-    if (n > 0) FinishRecord(file, n, date_text);
-  }
-  s.Count = slots.Count();
+  ReadCommaRecords(file, scan,
+                   {.column_zero_as_text = true, .date_text_carries_over = file.fields.DateTextCarriesOver()},
+                   [&](int n, std::string_view date_text) { FinishRecord(file, n, date_text); });
 }
 
 // Lines split at blanks; the lines before the first kept one are not read.

@@ -166,6 +166,38 @@ class BlankFields {
 bool ReadItemRecord(TextCursor& cursor, const FieldMap& fields, bool column_zero_as_text, PriceSeries& s,
                     int n, std::string& date_text);
 
+// How a reader reads its comma-separated records.
+struct CommaRecords {
+  bool column_zero_as_text;  // as ReadItemRecord
+  bool date_text_carries_over;  // a record's date text can depend on the records before it
+};
+
+// Reads the comma-separated records after the header lines into their slots
+// and hands each stored one to `finish(n, date_text)`. The records before the
+// first kept one are passed over unread unless a text item could end
+// elsewhere than its number item or the date text carries over.
+template <typename Finish>
+void ReadCommaRecords(const TextPriceFile& file, TextScan& scan, CommaRecords how, Finish finish) {
+  PriceSeries& s = file.load.series;
+  const int64_t records = file.Records(scan);
+  SlotRule slots(s, records);
+  TextCursor cursor(file.bytes, file.head.records_from);
+  int64_t first = 1;
+  if (!scan.ItemsDependOnTheirKind() && !how.date_text_carries_over) {
+    first = slots.FirstKept();
+    if (const std::optional<int64_t> ended = GoToRecord(scan, cursor, first, file.fields)) {
+      return file.RanOut(*ended);
+    }
+  }
+  std::string date_text;
+  for (int64_t i = first; i <= records; ++i) {
+    const int n = slots.SlotOf(i);
+    if (!ReadItemRecord(cursor, file.fields, how.column_zero_as_text, s, n, date_text)) return file.RanOut(i);
+    if (n > 0) finish(n, date_text);
+  }
+  s.Count = slots.Count();
+}
+
 void ReadStandardDateFile(const TextPriceFile& file, TextScan& scan);
 void ReadHeaderLineFile(const TextPriceFile& file, TextScan& scan);
 void ReadNumberDateFile(const TextPriceFile& file, TextScan& scan);
