@@ -1,5 +1,6 @@
 #include "shared/number_form.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +16,12 @@ struct Decimal {
   int exponent = 0;    // decimal exponent of the first digit
 };
 
+// Rounded to seven significant digits as printf's "%.6e" rounds them.
 Decimal ToDecimal(float magnitude) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, static_cast<double>(magnitude));
+  const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                                                 std::chars_format::scientific, kSignificantDigits - 1);
+  *end.ptr = '\0';
   // buffer holds d.dddddde[+-]xx
   Decimal result;
   result.digits += buffer[0];
