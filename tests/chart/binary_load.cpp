@@ -1,8 +1,11 @@
 #include "binary_load.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "platform/headless/key_script.h"
+#include "shared/errors.h"
 
 namespace kes::chart {
 
@@ -60,6 +63,23 @@ std::string BinaryLoad::RowAtWait(std::size_t wait, int row) const {
   if (wait >= backend.waits.size()) return "(no such wait)";
   const ScreenText& rows = backend.waits[wait];
   return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row - 1)] : "";
+}
+
+void ExpectUnusableFile(const BinaryLoad& load, std::string_view file, std::string_view reason) {
+  EXPECT_TRUE(load.LoadFailed);
+  EXPECT_EQ(load.series.Count, 0);
+  ASSERT_EQ(load.Waits(), 1u);
+  EXPECT_EQ(load.RowAtWait(0, 10), "PROBLEM - The file DATA\\" + std::string(file) + " can not be used");
+  EXPECT_EQ(load.RowAtWait(0, 11), reason);
+}
+
+void ExpectFileNotFound(BinaryLoad& load, std::string file_name, std::string_view missing) {
+  try {
+    load.Read(std::move(file_name));
+    ADD_FAILURE() << missing << " missing was not noticed";
+  } catch (const Error& error) {
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound) << missing;
+  }
 }
 
 }  // namespace kes::chart

@@ -4,6 +4,7 @@
 // their messages away once the key has come).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,5 +69,22 @@ class BinaryLoad {
   void Record(LoadOutcome outcome) { LoadFailed = outcome != LoadOutcome::Loaded; }
   std::string full_name_;
 };
+
+// A damage done to the files of a directory and what the load then says: the
+// file named on the fault screen and the reason given under it.
+struct DamageCase {
+  const char* what;
+  std::function<void(test::FileSet&)> damage;
+  const char* file;
+  const char* reason;
+};
+
+// The load failed with nothing read, after one wait on the screen that names
+// DATA\`file` as one that can not be used and says why.
+void ExpectUnusableFile(const BinaryLoad& load, std::string_view file, std::string_view reason);
+
+// Reading `file_name` raises FileNotFound, which the chart program's handler
+// shows; `missing` names the file taken away.
+void ExpectFileNotFound(BinaryLoad& load, std::string file_name, std::string_view missing);
 
 }  // namespace kes::chart

@@ -4,13 +4,11 @@
 // load shows of the faults of the reader.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "binary_load.h"
 #include "data/binary_fixtures.h"
-#include "shared/errors.h"
 
 namespace kes::chart {
 namespace {
@@ -175,21 +173,9 @@ TEST(CsiReader, MissingIndexOrDataFileRaisesFileNotFound) {
     files.erase(missing);
     CsiLoad load;
     load.Write("DATA\\", files);
-    try {
-      load.Read("AAA.DTA");
-      ADD_FAILURE() << missing << " missing was not noticed";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.code(), ErrorCode::FileNotFound) << missing;
-    }
+    ExpectFileNotFound(load, "AAA.DTA", missing);
   }
 }
-
-struct DamageCase {
-  const char* what;
-  std::function<void(FileSet&)> damage;
-  const char* file;
-  const char* reason;
-};
 
 TEST(CsiReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
   const auto set_count = [](float count) {
@@ -222,12 +208,8 @@ TEST(CsiReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
     CsiLoad load;
     load.Write("DATA\\", files);
     load.Read("BBB.DTA", "{Enter}");
-    EXPECT_TRUE(load.LoadFailed);
-    EXPECT_EQ(load.series.Count, 0);
+    ExpectUnusableFile(load, c.file, c.reason);
     EXPECT_EQ(BarAt(load.series, 0), data::Bar{});
-    ASSERT_EQ(load.Waits(), 1u);
-    EXPECT_EQ(load.RowAtWait(0, 10), std::string("PROBLEM - The file DATA\\") + c.file + " can not be used");
-    EXPECT_EQ(load.RowAtWait(0, 11), c.reason);
   }
 }
 

@@ -3,14 +3,12 @@
 // its progress display, and what the load shows of the faults of the reader.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "binary_load.h"
 #include "data/binary_fixtures.h"
 #include "platform/control.h"
-#include "shared/errors.h"
 
 namespace kes::chart {
 namespace {
@@ -208,21 +206,9 @@ TEST(MetaStockReader, MissingFilesRaiseFileNotFoundForTheChartProgramsHandler) {
     files.erase(missing);
     MetaStockLoad load;
     load.Write("DATA\\", files);
-    try {
-      load.Read("F1.DOP");
-      ADD_FAILURE() << missing << " missing was not noticed";
-    } catch (const Error& error) {
-      EXPECT_EQ(error.code(), ErrorCode::FileNotFound) << missing;
-    }
+    ExpectFileNotFound(load, "F1.DOP", missing);
   }
 }
-
-struct DamageCase {
-  const char* what;
-  std::function<void(FileSet&)> damage;
-  const char* file;
-  const char* reason;
-};
 
 TEST(MetaStockReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
   const DamageCase cases[] = {
@@ -254,11 +240,7 @@ TEST(MetaStockReader, DamagedIndexOrDataFileIsReportedAndFailsTheLoad) {
     MetaStockLoad load;
     load.Write("DATA\\", files);
     load.Read("F1.DOP", "{Enter}");
-    EXPECT_TRUE(load.LoadFailed);
-    EXPECT_EQ(load.series.Count, 0);
-    ASSERT_EQ(load.Waits(), 1u);
-    EXPECT_EQ(load.RowAtWait(0, 10), std::string("PROBLEM - The file DATA\\") + c.file + " can not be used");
-    EXPECT_EQ(load.RowAtWait(0, 11), c.reason);
+    ExpectUnusableFile(load, c.file, c.reason);
     EXPECT_EQ(load.RowAtWait(0, 12), std::string(12, ' ') + "Please press enter to exit and then check your entries");
   }
 }
