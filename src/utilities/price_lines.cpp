@@ -56,7 +56,7 @@ std::optional<CalendarDate> WrittenDay(std::string_view field, int32_t this_year
 std::optional<CalendarDate> NumberDay(std::string_view field, int32_t this_year) {
   const auto number = Digits(field);
   if (!number) return std::nullopt;
-  return Day(*number / 10000, *number / 100 % 100, *number % 100, this_year);
+  return CalendarDate::OfDateNumber(static_cast<int32_t>(*number), YearRule::SlidingWindow(this_year));
 }
 
 }  // namespace
