@@ -73,7 +73,7 @@ __attribute__((target("avx2"), always_inline)) inline Half ClassifyHalf(const ch
   return Half{Bits(separators), Bits(crs), Bits(lfs), commas, _mm256_or_si256(Equal(bytes, '"'), ends)};
 }
 
-__attribute__((target("avx2"), always_inline)) inline ByteMasks ClassifyAvx2(const char* p) {
+__attribute__((target("avx2"))) inline ByteMasks ClassifyAvx2(const char* p) {
   const Half low = ClassifyHalf(p);
   const Half high = ClassifyHalf(p + 32);
   ByteMasks m;
@@ -84,6 +84,23 @@ __attribute__((target("avx2"), always_inline)) inline ByteMasks ClassifyAvx2(con
   if (!_mm256_testz_si256(any_comma, any_comma)) m.commas = Bits(low.commas) | Bits(high.commas) << 32;
   const __m256i any_rare = _mm256_or_si256(low.rare, high.rare);
   if (!_mm256_testz_si256(any_rare, any_rare)) m.rare = Bits(low.rare) | Bits(high.rare) << 32;
+  return m;
+}
+
+__attribute__((target("avx512bw"), always_inline)) inline uint64_t EqualBits(__m512i bytes, char c) {
+  return _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(c));
+}
+
+// A whole block in one register, each kind of byte straight into a mask.
+__attribute__((target("avx512bw"))) inline ByteMasks ClassifyAvx512(const char* p) {
+  const __m512i bytes = _mm512_loadu_si512(p);
+  ByteMasks m;
+  m.commas = EqualBits(bytes, ',');
+  m.crs = EqualBits(bytes, '\r');
+  m.lfs = EqualBits(bytes, '\n');
+  const uint64_t ends = EqualBits(bytes, kEndOfText);
+  m.separators = EqualBits(bytes, ' ') | EqualBits(bytes, '\t') | m.commas | m.crs | m.lfs | ends;
+  m.rare = EqualBits(bytes, '"') | ends;
   return m;
 }
 
@@ -106,67 +123,117 @@ struct BlockBits {
   uint64_t valid = 0;
 };
 
+// The bytes of a block by their part in the items and lines, given the state
+// before it.
+struct BlockParts {
+  uint64_t items, commas, crs, blanks;
+  uint64_t after_item_byte;  // bytes just after a byte of an item
+  BlockBits bits;
+};
+
+__attribute__((always_inline)) inline BlockParts PartsOf(const ByteMasks& m, uint64_t valid,
+                                                         const TextScan::State& s) {
+  BlockParts parts;
+  parts.items = ~m.separators & valid;
+  parts.commas = m.commas & valid;
+  parts.crs = m.crs & valid;
+  const uint64_t lfs = m.lfs & valid;
+  parts.blanks = m.separators & valid & ~(parts.commas | parts.crs | lfs);
+  parts.after_item_byte = parts.items << 1 | s.item;
+  parts.bits.line_ends = parts.crs | (lfs & ~(parts.crs << 1 | s.cr));
+  parts.bits.item_starts = parts.items & ~parts.after_item_byte;
+  parts.bits.valid = valid;
+  return parts;
+}
+
+// The bytes of a block that the bytes just before them do not settle, where
+// the runs of blanks before them are to be looked at: a comma that follows no
+// item, and (while the kind of the items is still to be checked, where
+// check_kind is all ones) a line end or an item that follows a separator.
+__attribute__((always_inline)) inline uint64_t PastBlanks(const BlockParts& parts, const TextScan::State& s,
+                                                          uint64_t check_kind) {
+  const uint64_t after_blank = parts.blanks << 1 | s.blank;
+  return (parts.commas & ~parts.after_item_byte) |
+         (check_kind & ((parts.bits.line_ends & ~parts.after_item_byte) | (parts.items & after_blank)));
+}
+
+uint64_t KindCheck(const Findings& f) { return f.kind_matters ? 0 : ~uint64_t{0}; }
+
+// Adds the block's items and line ends to the state and brings what it knows
+// of the bytes before up to the end of the block.
+template <bool kCountItems>
+__attribute__((always_inline)) inline void Advance(const BlockParts& parts, TextScan::State& s, Findings& f) {
+  if (kCountItems) {
+    s.items += std::popcount(parts.bits.item_starts);
+    f.commas = f.commas || parts.commas != 0;
+  }
+  s.line_ends += std::popcount(parts.bits.line_ends);
+  const int last = LastBit(parts.bits.valid);
+  s.item = BitAt(parts.items, last);
+  s.blank = BitAt(parts.blanks, last);
+  s.cr = BitAt(parts.crs, last);
+  if (const uint64_t not_blank = parts.bits.valid & ~parts.blanks; not_blank != 0) {
+    s.after_item = BitAt(parts.items, LastBit(not_blank));
+  }
+}
+
 // One block, given the state before it, which it brings up to the end of the
-// block (or of the text). Finding whether a comma follows an item, or a line
-// end does, across blanks is left out where the bytes just before them settle
-// it, as they nearly always do.
+// block (or of the text).
 template <bool kCountItems>
 __attribute__((always_inline)) inline BlockBits Step(const char* p, const ByteMasks& m, uint64_t valid,
                                                      TextScan::State& s, Findings& f) {
-  BlockBits b;
+  bool ended = false;
   for (uint64_t rare = m.rare & valid; rare != 0; rare &= rare - 1) {
     const int bit = std::countr_zero(rare);
     if (p[bit] == kEndOfText) {
       valid &= (uint64_t{1} << bit) - 1;
-      b.ended = true;
+      ended = true;
       break;
     }
     if (kCountItems) f.kind_matters = true;  // a double quote
   }
-  b.valid = valid;
-  if (valid == 0) return b;
-  const uint64_t items = ~m.separators & valid;
-  const uint64_t commas = m.commas & valid;
-  const uint64_t crs = m.crs & valid;
-  const uint64_t lfs = m.lfs & valid;
-  const uint64_t blanks = m.separators & valid & ~(commas | crs | lfs);
-  const uint64_t after_item_byte = items << 1 | s.item;
-  b.line_ends = crs | (lfs & ~(crs << 1 | s.cr));
-  b.item_starts = items & ~after_item_byte;
-  if (kCountItems) {
-    const uint64_t after_blank = blanks << 1 | s.blank;
-    const bool check_kind = !f.kind_matters;
-    if ((commas & ~after_item_byte) != 0 ||
-        (check_kind && ((b.line_ends & ~after_item_byte) | (items & after_blank)) != 0)) {
-      // The blanks that follow an item, up to the next byte that is not a
-      // blank (adding a run's first bit to the blanks carries through the
-      // run), and so the bytes whose last byte before them that is not a
-      // blank belongs to an item.
-      const uint64_t run_starts = blanks & (items << 1 | s.after_item);
-      const uint64_t runs = (((blanks + run_starts) ^ blanks ^ run_starts) | run_starts) & blanks;
-      const uint64_t after_item = (items | runs) << 1 | s.after_item;
-      b.item_starts |= commas & ~after_item;
-      if (check_kind) {
-        f.kind_matters = ((b.line_ends & ~after_item) | (items & after_blank & after_item)) != 0;
-      }
+  if (valid == 0) return BlockBits{.ended = ended};
+  BlockParts parts = PartsOf(m, valid, s);
+  parts.bits.ended = ended;
+  if (kCountItems && PastBlanks(parts, s, KindCheck(f)) != 0) {
+    // The blanks that follow an item, up to the next byte that is not a
+    // blank (adding a run's first bit to the blanks carries through the
+    // run), and so the bytes whose last byte before them that is not a
+    // blank belongs to an item.
+    const uint64_t items = parts.items, blanks = parts.blanks;
+    const uint64_t run_starts = blanks & (items << 1 | s.after_item);
+    const uint64_t runs = (((blanks + run_starts) ^ blanks ^ run_starts) | run_starts) & blanks;
+    const uint64_t after_item = (items | runs) << 1 | s.after_item;
+    parts.bits.item_starts |= parts.commas & ~after_item;
+    if (!f.kind_matters) {
+      const uint64_t after_blank = blanks << 1 | s.blank;
+      f.kind_matters = ((parts.bits.line_ends & ~after_item) | (items & after_blank & after_item)) != 0;
     }
-    s.items += std::popcount(b.item_starts);
   }
-  s.line_ends += std::popcount(b.line_ends);
-  if (kCountItems) f.commas = f.commas || commas != 0;
-
-  const int last = LastBit(valid);
-  s.item = BitAt(items, last);
-  s.blank = BitAt(blanks, last);
-  s.cr = BitAt(crs, last);
-  if (const uint64_t not_blank = valid & ~blanks; not_blank != 0) s.after_item = BitAt(items, LastBit(not_blank));
-  return b;
+  Advance<kCountItems>(parts, s, f);
+  return parts.bits;
 }
 
-// Calls visit(offset, bits, state) for the blocks of p[0..n) in order while
-// it returns true, the last block short of 64 bytes classified byte by byte.
-// The state and the findings are worked on in locals, which the compiler
-// keeps in registers, and written back at the end.
+// Counts a whole block as Step does where it holds no double quote or Ctrl+Z
+// and nothing past blanks, which is nearly every block; returns false, having
+// changed nothing, for the others.
+__attribute__((always_inline)) inline bool CountUsualBlock(const ByteMasks& m, uint64_t check_kind,
+                                                           TextScan::State& s, Findings& f) {
+  const BlockParts parts = PartsOf(m, kWholeBlock, s);
+  if ((m.rare | PastBlanks(parts, s, check_kind)) != 0) return false;
+  Advance<true>(parts, s, f);
+  return true;
+}
+
+// What reads the blocks: visit(offset, bits, state) for each block in order
+// while it returns true. A visitor that only counts (kCountsAlone) is not
+// called for the usual blocks, which the wide kernels count by themselves.
+template <class Visit>
+concept CountsAlone = Visit::kCountsAlone;
+
+// The blocks of p[0..n), the last one short of 64 bytes classified byte by
+// byte. The state and the findings are worked on in locals, which the
+// compiler keeps in registers, and written back at the end.
 template <bool kCountItems, class Visit>
 inline void VisitPortable(const char* p, std::size_t n, TextScan::State& state, Findings& findings, Visit& visit) {
   TextScan::State s = state;
@@ -180,16 +247,51 @@ inline void VisitPortable(const char* p, std::size_t n, TextScan::State& state, 
   findings = f;
 }
 
+// The visitor of the pass that counts: it looks for where the text ends.
+struct EndOfText {
+  static constexpr bool kCountsAlone = true;
+  std::optional<std::size_t> end;
+  bool operator()(std::size_t offset, const BlockBits& b, const TextScan::State&) {
+    if (b.ended) end = offset + static_cast<std::size_t>(std::popcount(b.valid));
+    return !b.ended;
+  }
+};
+
 #if defined(__x86_64__)
-template <bool kCountItems, class Visit>
-__attribute__((target("avx2"))) void VisitAvx2(const char* p, std::size_t n, TextScan::State& state,
-                                              Findings& findings, Visit& visit) {
+// Counts the usual blocks from p + i on, as long as they come; returns the
+// offset of the first block that is not usual (or of the bytes after the
+// last whole block). A function of its own, so that its registers hold the
+// counts and the classes of bytes through the loop.
+template <ByteMasks (*kClassify)(const char*)>
+inline std::size_t CountUsualBlocks(const char* p, std::size_t n, std::size_t i, TextScan::State& state,
+                                    Findings& findings) {
+  TextScan::State s = state;
+  Findings f = findings;
+  const uint64_t check_kind = KindCheck(f);
+  while (i + kBlock <= n && CountUsualBlock(kClassify(p + i), check_kind, s, f)) i += kBlock;
+  state = s;
+  findings = f;
+  return i;
+}
+
+using CountUsual = std::size_t (*)(const char*, std::size_t, std::size_t, TextScan::State&, Findings&);
+
+// The whole blocks classified by kClassify (and counted by kCountUsual while
+// they are usual, for a visitor that counts alone), the bytes after them by
+// the portable kernel.
+template <ByteMasks (*kClassify)(const char*), CountUsual kCountUsual, bool kCountItems, class Visit>
+inline void VisitWide(const char* p, std::size_t n, TextScan::State& state, Findings& findings, Visit& visit) {
   TextScan::State s = state;
   Findings f = findings;
   std::size_t i = 0;
   bool more = true;
-  for (; more && i + kBlock <= n; i += kBlock) {
-    more = visit(i, Step<kCountItems>(p + i, ClassifyAvx2(p + i), kWholeBlock, s, f), s);
+  while (more && i + kBlock <= n) {
+    if constexpr (kCountItems && CountsAlone<Visit>) {
+      i = kCountUsual(p, n, i, s, f);
+      if (i + kBlock > n) break;
+    }
+    more = visit(i, Step<kCountItems>(p + i, kClassify(p + i), kWholeBlock, s, f), s);
+    i += kBlock;
   }
   state = s;
   findings = f;
@@ -200,11 +302,37 @@ __attribute__((target("avx2"))) void VisitAvx2(const char* p, std::size_t n, Tex
   };
   VisitPortable<kCountItems>(p + i, n - i, state, findings, shifted);
 }
+
+// Everything a wide kernel calls is compiled into it, for its instructions.
+__attribute__((target("avx2"), flatten, noinline)) std::size_t CountUsualAvx2(const char* p, std::size_t n,
+                                                                             std::size_t i, TextScan::State& s,
+                                                                             Findings& f) {
+  return CountUsualBlocks<ClassifyAvx2>(p, n, i, s, f);
+}
+
+__attribute__((target("avx512bw"), flatten, noinline)) std::size_t CountUsualAvx512(const char* p, std::size_t n,
+                                                                                   std::size_t i,
+                                                                                   TextScan::State& s, Findings& f) {
+  return CountUsualBlocks<ClassifyAvx512>(p, n, i, s, f);
+}
+
+template <bool kCountItems, class Visit>
+__attribute__((target("avx2"), flatten)) void VisitAvx2(const char* p, std::size_t n, TextScan::State& s,
+                                                       Findings& f, Visit& visit) {
+  VisitWide<ClassifyAvx2, CountUsualAvx2, kCountItems>(p, n, s, f, visit);
+}
+
+template <bool kCountItems, class Visit>
+__attribute__((target("avx512bw"), flatten)) void VisitAvx512(const char* p, std::size_t n, TextScan::State& s,
+                                                             Findings& f, Visit& visit) {
+  VisitWide<ClassifyAvx512, CountUsualAvx512, kCountItems>(p, n, s, f, visit);
+}
 #endif
 
 template <bool kCountItems, class Visit>
 void VisitBlocks(ScanKernel kernel, const char* p, std::size_t n, TextScan::State& s, Findings& f, Visit& visit) {
 #if defined(__x86_64__)
+  if (kernel == ScanKernel::Avx512) return VisitAvx512<kCountItems>(p, n, s, f, visit);
   if (kernel == ScanKernel::Avx2) return VisitAvx2<kCountItems>(p, n, s, f, visit);
 #endif
   (void)kernel;
@@ -213,12 +341,22 @@ void VisitBlocks(ScanKernel kernel, const char* p, std::size_t n, TextScan::Stat
 
 }  // namespace
 
-ScanKernel BestScanKernel() {
+bool Runs(ScanKernel kernel) {
 #if defined(__x86_64__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return ScanKernel::Avx2;
+  switch (kernel) {
+    case ScanKernel::Portable: return true;
+    case ScanKernel::Avx2: return __builtin_cpu_supports("avx2");
+    case ScanKernel::Avx512: return __builtin_cpu_supports("avx512bw");
+  }
 #endif
-  return ScanKernel::Portable;
+  return kernel == ScanKernel::Portable;
+}
+
+ScanKernel BestScanKernel() {
+  static const ScanKernel best = Runs(ScanKernel::Avx512) ? ScanKernel::Avx512
+                                 : Runs(ScanKernel::Avx2) ? ScanKernel::Avx2
+                                                          : ScanKernel::Portable;
+  return best;
 }
 
 TextScan::TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel, std::size_t window)
@@ -244,19 +382,16 @@ void TextScan::Scan(uint64_t from, uint64_t to, bool count_items) {
     if (count_items) latest_[windows_++ % kLatest] = Checkpoint{at, state_};
     const std::string_view window = bytes_.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(window_, to - at)));
     if (window.empty()) break;
-    bool ended = false;
-    auto visit = [&](std::size_t offset, const BlockBits& b, const State&) {
-      if (!b.ended) return true;
-      end_ = at + offset + static_cast<uint64_t>(std::popcount(b.valid));
-      ended = true;
-      return false;
-    };
+    EndOfText visit;
     if (count_items) {
       VisitBlocks<true>(kernel_, window.data(), window.size(), state_, findings, visit);
     } else {
       VisitBlocks<false>(kernel_, window.data(), window.size(), state_, findings, visit);
     }
-    if (ended) break;
+    if (visit.end) {
+      end_ = at + *visit.end;
+      break;
+    }
     at += window.size();
   }
   any_comma_ = findings.commas;

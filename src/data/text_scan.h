@@ -19,9 +19,12 @@
 
 namespace kes::data {
 
-// How the bytes are classified: 32 at a time with the AVX2 instructions where
-// the processor has them, else one at a time.
-enum class ScanKernel { Portable, Avx2 };
+// How the bytes are classified: 64 at a time with the AVX-512 instructions
+// or 32 at a time with the AVX2 ones where the processor has them, else one
+// at a time.
+enum class ScanKernel { Portable, Avx2, Avx512 };
+// Whether this processor runs the kernel.
+bool Runs(ScanKernel kernel);
 ScanKernel BestScanKernel();
 
 class TextScan {

@@ -18,9 +18,25 @@
 namespace kes::data {
 namespace {
 
-const ScanKernel kKernels[] = {ScanKernel::Portable, BestScanKernel()};
+std::vector<ScanKernel> Kernels() {
+  std::vector<ScanKernel> kernels;
+  for (const ScanKernel kernel : {ScanKernel::Portable, ScanKernel::Avx2, ScanKernel::Avx512}) {
+    if (Runs(kernel)) kernels.push_back(kernel);
+  }
+  return kernels;
+}
 
-std::string KernelName(ScanKernel kernel) { return kernel == ScanKernel::Portable ? "portable" : "best"; }
+// Every kernel this processor runs.
+const std::vector<ScanKernel> kKernels = Kernels();
+
+std::string KernelName(ScanKernel kernel) {
+  switch (kernel) {
+    case ScanKernel::Portable: return "portable";
+    case ScanKernel::Avx2: return "AVX2";
+    case ScanKernel::Avx512: return "AVX-512";
+  }
+  return "?";
+}
 
 // A last line without a line end is a line of its own, unless it holds
 // nothing but blanks and NUL bytes (the padding at the end of some files).
