@@ -1,9 +1,16 @@
 #include "data/text_scan.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <bit>
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -339,6 +346,14 @@ void VisitBlocks(ScanKernel kernel, const char* p, std::size_t n, TextScan::Stat
   VisitPortable<kCountItems>(p, n, s, f, visit);
 }
 
+// The processors this process may run on (fewer than the machine has under
+// taskset or a container's cpuset).
+std::size_t ProcessorsToRunOn() {
+  cpu_set_t set;
+  if (::sched_getaffinity(0, sizeof set, &set) != 0) return std::thread::hardware_concurrency();
+  return static_cast<std::size_t>(CPU_COUNT(&set));
+}
+
 }  // namespace
 
 bool Runs(ScanKernel kernel) {
@@ -359,43 +374,152 @@ ScanKernel BestScanKernel() {
   return best;
 }
 
-TextScan::TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel, std::size_t window)
+TextScan::Parts TextScan::PartsHere() {
+  static const std::size_t processors = ProcessorsToRunOn();
+  return Parts{.most = processors < 4 ? 1 : std::min<std::size_t>(processors, 8)};
+}
+
+struct TextScan::Part {
+  State state;
+  Findings findings;
+  std::array<Checkpoint, kLatest> latest{};
+  std::size_t windows = 0;
+  std::optional<uint64_t> end;  // where a Ctrl+Z in it ends the text
+};
+
+TextScan::TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel, std::size_t window, Parts parts)
     : bytes_(bytes),
       kernel_(kernel),
       window_(std::max(window, kBlock)),
       items_from_(std::min(items_from, bytes.size())),
       end_(bytes.size()) {
-  Scan(0, items_from_, false);
+  Add(ScanPart(bytes_, 0, items_from_, window_, State{}, false));
   // The items are counted as if the text began at items_from.
   state_.item = state_.blank = state_.after_item = 0;
   first_ = Checkpoint{items_from_, state_};
-  Scan(items_from_, end_, true);
+  if (end_ > items_from_) CountItems(items_from_, end_, parts);
   // A text that ends in blanks after a separator: a text item could still be
   // read there, where a number item finds the end.
   if (state_.blank != 0 && state_.after_item == 0) kind_matters_ = true;
   unended_line_ = FindUnendedLine();
 }
 
-void TextScan::Scan(uint64_t from, uint64_t to, bool count_items) {
-  Findings findings{any_comma_, kind_matters_};
+TextScan::Part TextScan::ScanPart(ByteSource& bytes, uint64_t from, uint64_t to, std::size_t window,
+                                  const State& carries, bool count_items) const {
+  Part part;
+  part.state = carries;
   for (uint64_t at = from; at < to;) {
-    if (count_items) latest_[windows_++ % kLatest] = Checkpoint{at, state_};
-    const std::string_view window = bytes_.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(window_, to - at)));
-    if (window.empty()) break;
+    if (count_items) part.latest[part.windows++ % kLatest] = Checkpoint{at, part.state};
+    const std::string_view bytes_at = bytes.Bytes(at, static_cast<std::size_t>(std::min<uint64_t>(window, to - at)));
+    if (bytes_at.empty()) break;
     EndOfText visit;
     if (count_items) {
-      VisitBlocks<true>(kernel_, window.data(), window.size(), state_, findings, visit);
+      VisitBlocks<true>(kernel_, bytes_at.data(), bytes_at.size(), part.state, part.findings, visit);
     } else {
-      VisitBlocks<false>(kernel_, window.data(), window.size(), state_, findings, visit);
+      VisitBlocks<false>(kernel_, bytes_at.data(), bytes_at.size(), part.state, part.findings, visit);
     }
     if (visit.end) {
-      end_ = at + *visit.end;
+      part.end = at + *visit.end;
       break;
     }
-    at += window.size();
+    at += bytes_at.size();
   }
-  any_comma_ = findings.commas;
-  kind_matters_ = findings.kind_matters;
+  return part;
+}
+
+// Takes in the part that follows the text taken in so far.
+void TextScan::Add(const Part& part) {
+  for (std::size_t i = part.windows - std::min(part.windows, kLatest); i < part.windows; ++i) {
+    Checkpoint checkpoint = part.latest[i % kLatest];
+    checkpoint.state.line_ends += state_.line_ends;
+    checkpoint.state.items += state_.items;
+    latest_[windows_++ % kLatest] = checkpoint;
+  }
+  const int64_t line_ends = state_.line_ends + part.state.line_ends;
+  const int64_t items = state_.items + part.state.items;
+  state_ = part.state;
+  state_.line_ends = line_ends;
+  state_.items = items;
+  any_comma_ = any_comma_ || part.findings.commas;
+  kind_matters_ = kind_matters_ || part.findings.kind_matters;
+  if (part.end) end_ = *part.end;
+}
+
+// A source of the bytes for each part of a text of `length` bytes, none for a
+// text counted in one part.
+std::vector<std::unique_ptr<ByteSource>> TextScan::PartSources(uint64_t length, Parts parts_wanted) {
+  const uint64_t parts = std::min<uint64_t>(parts_wanted.most, length / std::max<std::size_t>(parts_wanted.least, 1));
+  std::vector<std::unique_ptr<ByteSource>> sources;
+  while (parts > 1 && sources.size() < parts) {
+    std::unique_ptr<ByteSource> source = bytes_.Another();
+    if (!source) break;
+    sources.push_back(std::move(source));
+  }
+  if (sources.size() < 2) sources.clear();
+  return sources;
+}
+
+// Counts from..to in parts at once, each part from the state that the bytes
+// before it give; the parts are taken in in order, up to the one where the
+// text ends, and so is the first error a part met before that.
+void TextScan::CountItems(uint64_t from, uint64_t to, Parts parts_wanted) {
+  std::vector<std::unique_ptr<ByteSource>> sources = PartSources(to - from, parts_wanted);
+  const std::size_t parts = std::max<std::size_t>(sources.size(), 1);
+  std::vector<uint64_t> starts(parts + 1, to);
+  std::vector<State> carries(parts);
+  State counted_from = state_;
+  counted_from.line_ends = counted_from.items = 0;
+  carries[0] = counted_from;
+  for (std::size_t k = 0; k < parts; ++k) {
+    starts[k] = from + (to - from) / parts * k;
+    if (k > 0) carries[k] = CarriesAt(starts[k]);
+  }
+  const std::size_t window = std::max(window_ / parts, kBlock);
+  std::vector<Part> scanned(parts);
+  std::vector<std::exception_ptr> errors(parts);
+  const auto scan = [&](ByteSource& bytes, std::size_t k) {
+    try {
+      scanned[k] = ScanPart(bytes, starts[k], starts[k + 1], window, carries[k], true);
+    } catch (...) {
+      errors[k] = std::current_exception();
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t k = 1; k < parts; ++k) threads.emplace_back(scan, std::ref(*sources[k]), k);
+    scan(sources.empty() ? bytes_ : *sources[0], 0);
+  }
+  for (std::size_t k = 0; k < parts; ++k) {
+    if (errors[k]) std::rethrow_exception(errors[k]);
+    Add(scanned[k]);
+    if (scanned[k].end) break;
+  }
+}
+
+// The state at `offset`, past items_from, as the bytes before it give it,
+// with no counts.
+TextScan::State TextScan::CarriesAt(uint64_t offset) {
+  const auto blanks_of = [](const ByteMasks& m) { return m.separators & ~(m.commas | m.crs | m.lfs); };
+  State carries;
+  const ByteMasks before = ClassifyPortable(bytes_.Bytes(offset - 1, 1).data(), 1);
+  carries.item = ~before.separators & 1;
+  carries.blank = blanks_of(before) & 1;
+  carries.cr = before.crs & 1;
+  // The last byte before that is not a blank, back to items_from.
+  constexpr std::size_t kStep = 64 * 1024;
+  for (uint64_t stop = offset; stop > items_from_;) {
+    const uint64_t start = std::max(items_from_, stop > kStep ? stop - kStep : 0);
+    const std::string_view part = bytes_.Bytes(start, static_cast<std::size_t>(stop - start));
+    for (std::size_t i = part.size(); i-- > 0;) {
+      const ByteMasks m = ClassifyPortable(&part[i], 1);
+      if ((blanks_of(m) & 1) == 0) {
+        carries.after_item = ~m.separators & 1;
+        return carries;
+      }
+    }
+    stop = start;
+  }
+  return carries;
 }
 
 // From the end of the text back to its last line end: a byte there that is no

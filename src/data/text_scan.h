@@ -14,6 +14,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "shared/byte_source.h"
 
@@ -40,14 +42,34 @@ class TextScan {
     uint64_t cr = 0;          // 1: the byte before is a carriage return
   };
 
+  // Where a window of the scan began, and the state there.
+  struct Checkpoint {
+    uint64_t offset = 0;
+    State state;
+  };
+
   // How much of the file the scan asks for at a time: what it keeps in memory.
   static constexpr std::size_t kWindow = 2 * 1024 * 1024;
+
+  // How a long text is counted: in parts at once, a thread each, where its
+  // bytes can be read by several threads (ByteSource::Another), at most
+  // `most` parts and none shorter than `least` bytes. Each part reads windows
+  // of window / parts bytes, so that the scan keeps no more in memory than it
+  // does in one part.
+  struct Parts {
+    std::size_t least = 4 * 1024 * 1024;
+    std::size_t most = 1;
+  };
+  // A part for each processor this process may run on, up to 8; one part
+  // where it may run on fewer than 4, since the parts read their bytes by
+  // copying, which there costs more than the parts save.
+  static Parts PartsHere();
 
   // Scans `bytes` to its end or to its first Ctrl+Z (the DOS end-of-text
   // byte, which ends the text), a window of `window` bytes at a time,
   // counting items from `items_from` on as if the text began there.
   TextScan(ByteSource& bytes, uint64_t items_from, ScanKernel kernel = BestScanKernel(),
-           std::size_t window = kWindow);
+           std::size_t window = kWindow, Parts parts = PartsHere());
 
   // Where the text ends: the first Ctrl+Z, else the end of the bytes.
   uint64_t end() const { return end_; }
@@ -67,15 +89,19 @@ class TextScan {
   uint64_t LineOffset(int64_t k);
 
  private:
-  struct Checkpoint {
-    uint64_t offset = 0;
-    State state;
-  };
   // Where a window of the scan began: the first one always, and the latest
   // ones, from which a record near the end is found again.
   static constexpr std::size_t kLatest = 16;
+  // What the scan of a part of the text finds, its counts from the part's
+  // start.
+  struct Part;
 
-  void Scan(uint64_t from, uint64_t to, bool count_items);
+  Part ScanPart(ByteSource& bytes, uint64_t from, uint64_t to, std::size_t window, const State& carries,
+                bool count_items) const;
+  void Add(const Part& part);
+  std::vector<std::unique_ptr<ByteSource>> PartSources(uint64_t length, Parts parts);
+  void CountItems(uint64_t from, uint64_t to, Parts parts);
+  State CarriesAt(uint64_t offset);
   bool FindUnendedLine();
   Checkpoint Before(int64_t State::*count, int64_t k) const;
   uint64_t Find(int64_t State::*count, int64_t k);

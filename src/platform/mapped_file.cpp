@@ -1,5 +1,6 @@
 #include "platform/mapped_file.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -36,14 +37,23 @@ MappedFile::MappedFile(MappedFile&& other) noexcept
       window_length_(std::exchange(other.window_length_, 0)),
       mapping_(std::exchange(other.mapping_, nullptr)),
       mapping_length_(std::exchange(other.mapping_length_, 0)),
-      buffer_(std::move(other.buffer_)) {}
+      buffer_(std::move(other.buffer_)),
+      copied_(other.copied_) {}
+
+std::optional<MappedFile> MappedFile::Another() const {
+  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  MappedFile another(fd, size_, name_);
+  another.copied_ = true;
+  return another;
+}
 
 std::string_view MappedFile::Bytes(uint64_t offset, std::size_t length) {
   if (offset >= size_) return {};
   length = static_cast<std::size_t>(std::min<uint64_t>(length, size_ - offset));
   const bool held = window_ != nullptr && offset >= window_offset_ &&
                     offset + length <= window_offset_ + window_length_;
-  if (!held && !Map(offset, length)) Read(offset, length);
+  if (!held && (copied_ || !Map(offset, length))) Read(offset, length);
   return std::string_view(window_ + (offset - window_offset_), length);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class MappedFile {
   MappedFile& operator=(const MappedFile&) = delete;
 
   uint64_t size() const { return size_; }
+  // The same file with a descriptor of its own, to be read by another thread;
+  // none when the process has no descriptor left.
+  std::optional<MappedFile> Another() const;
 
   // Bytes offset..offset + length - 1 (fewer at the end of the file), valid
   // until the next call. A window is mapped afresh only when the one in use
@@ -43,6 +47,7 @@ class MappedFile {
   void* mapping_ = nullptr;
   std::size_t mapping_length_ = 0;
   std::string buffer_;
+  bool copied_ = false;  // every window read into the buffer
 };
 
 }  // namespace kes::platform

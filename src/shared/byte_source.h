@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace kes {
@@ -15,6 +16,9 @@ class ByteSource {
   // Bytes offset..offset + length - 1 (fewer at the end), valid until the
   // next call.
   virtual std::string_view Bytes(uint64_t offset, std::size_t length) = 0;
+  // Another source of the same bytes, which another thread may read while
+  // this one is read; none where the bytes cannot be read twice at once.
+  virtual std::unique_ptr<ByteSource> Another() { return nullptr; }
 };
 
 // Contents held in memory.
@@ -25,6 +29,7 @@ class MemoryBytes : public ByteSource {
   std::string_view Bytes(uint64_t offset, std::size_t length) override {
     return offset >= contents_.size() ? std::string_view() : contents_.substr(offset, length);
   }
+  std::unique_ptr<ByteSource> Another() override { return std::make_unique<MemoryBytes>(contents_); }
 
  private:
   std::string_view contents_;

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "data/file_bytes.h"
+#include "platform/files.h"
 #include "shared/text_items.h"
+#include "support/temp_dir.h"
 #include "shared/text_lines.h"
 
 namespace kes::data {
@@ -99,10 +102,12 @@ std::string RandomText(std::mt19937& random, std::size_t length) {
 }
 
 void ExpectScanAsReadOneByOne(std::string_view text, uint64_t items_from, ScanKernel kernel,
-                               std::size_t window = TextScan::kWindow) {
-  SCOPED_TRACE(KernelName(kernel) + " from " + std::to_string(items_from) + " in windows of " + std::to_string(window));
+                               std::size_t window = TextScan::kWindow, TextScan::Parts parts = {}) {
+  SCOPED_TRACE(KernelName(kernel) + " from " + std::to_string(items_from) + " in windows of " +
+               std::to_string(window) + ", up to " + std::to_string(parts.most) + " parts of at least " +
+               std::to_string(parts.least));
   MemoryBytes bytes(text);
-  TextScan scan(bytes, items_from, kernel, window);
+  TextScan scan(bytes, items_from, kernel, window, parts);
   const std::vector<uint64_t> items = NumberItemStarts(text, items_from);
   ASSERT_EQ(scan.Items(), static_cast<int64_t>(items.size()));
   for (std::size_t k = 0; k < items.size(); ++k) ASSERT_EQ(scan.ItemOffset(static_cast<int64_t>(k)), items[k]) << k;
@@ -139,6 +144,8 @@ TEST(TextScan, FindsTheItemsAndLinesOfRandomTexts) {
     for (const ScanKernel kernel : kKernels) {
       ExpectScanAsReadOneByOne(text, from, kernel);
       ExpectScanAsReadOneByOne(text, from, kernel, 67);  // windows that end anywhere
+      // Parts that start anywhere, each counted from the bytes before it.
+      ExpectScanAsReadOneByOne(text, from, kernel, 67, {.least = 1 + static_cast<std::size_t>(round) % 40, .most = 4});
     }
   }
 }
@@ -163,6 +170,37 @@ TEST(TextScan, FindsItemsAcrossManyWindows) {
     for (const std::size_t k : {std::size_t{0}, lines.size() / 3, lines.size() - 399, lines.size() - 1}) {
       EXPECT_EQ(scan.LineOffset(static_cast<int64_t>(k) + 1), lines[k]) << k;
     }
+  }
+}
+
+// The same bytes, from a source that only one thread may read: its scan
+// counts the text in one part.
+class OneReader : public MemoryBytes {
+ public:
+  using MemoryBytes::MemoryBytes;
+  std::unique_ptr<ByteSource> Another() override { return nullptr; }
+};
+
+// A file on the disk counted in four parts, each reading the file with a
+// descriptor of its own, in windows that end anywhere: the counts and the
+// offsets of the last items and lines are those of a count in one part.
+TEST(TextScan, CountsAFileInPartsAsInOne) {
+  std::string text;
+  for (int k = 0; text.size() < 3 * 1024 * 1024; ++k) text += std::to_string(k) + (k % 5 == 0 ? ",,\r\n" : " 1.5 2\r\n");
+  test::TempDir dir;
+  dir.Write("LONG.DC", text);
+  platform::MappedFile file = platform::Files(dir.path(), platform::DriveMap()).Open("LONG.DC");
+  FileBytes bytes(file);
+  TextScan in_parts(bytes, 0, BestScanKernel(), 100003, {.least = 1024, .most = 4});
+  OneReader one_reader(text);
+  TextScan in_one(one_reader, 0, BestScanKernel(), 100003);
+  ASSERT_EQ(in_parts.Items(), in_one.Items());
+  ASSERT_EQ(in_parts.LineCount(), in_one.LineCount());
+  EXPECT_EQ(in_parts.AnyComma(), in_one.AnyComma());
+  EXPECT_EQ(in_parts.ItemsDependOnTheirKind(), in_one.ItemsDependOnTheirKind());
+  for (int64_t back = 1; back <= 1200; back += 7) {
+    ASSERT_EQ(in_parts.ItemOffset(in_one.Items() - back), in_one.ItemOffset(in_one.Items() - back)) << back;
+    ASSERT_EQ(in_parts.LineOffset(in_one.LineCount() - back), in_one.LineOffset(in_one.LineCount() - back)) << back;
   }
 }
 
