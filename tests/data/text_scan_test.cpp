@@ -121,7 +121,7 @@ TEST(TextScan, FindsTheItemsAndLinesTheCursorReads) {
       "921030 410.5 412\r\n921102,420,,425\r\n",
       "5,,,6\n,7 , 8\n\n,\r\r,9",
       "  lead\t,tail  \r\n\"q\",x",
-      "1\x1a" "2 3",
+      "1\0322 3",  // 1, Ctrl+Z, 2 3
       ",",
       "",
       "   ",
