@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -224,6 +225,7 @@ Font Font::Load(const std::string& path) {
     if (found == psf.glyph_of.end()) continue;
     const auto rows = psf.bitmaps.subspan(found->second * psf.height, psf.height);
     std::copy(rows.begin(), rows.end(), font.glyphs_[code].begin());
+    font.inked_[code] = std::any_of(rows.begin(), rows.end(), [](uint8_t bits) { return bits != 0; });
   }
   return font;
 }

@@ -3,7 +3,6 @@
 // the PSF console fonts of Debian's console-setup-linux package.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -38,14 +37,14 @@ class Font {
   uint8_t Row(uint8_t code, int row) const { return glyphs_[code][row]; }
 
   // Whether the glyph of `code` sets no pixel at all (as the blank does).
-  bool Blank(uint8_t code) const {
-    const auto& rows = glyphs_[code];
-    return std::all_of(rows.begin(), rows.end(), [](uint8_t bits) { return bits == 0; });
-  }
+  bool Blank(uint8_t code) const { return !inked_[code]; }
 
  private:
   int height_ = 0;
   std::array<std::array<uint8_t, kMaxHeight>, 256> glyphs_{};
+  // Whether each glyph sets any pixel, found once when the font is loaded: a
+  // chart's text is about four tenths blanks, each painted as paper alone.
+  std::array<bool, 256> inked_{};
 };
 
 }  // namespace kes::platform

@@ -28,6 +28,11 @@ int RoundPixel(double v) {
 // Out of line, so that the coordinate mapping stays small enough to inline.
 [[noreturn]] void RaiseNonFinite() { Raise(ErrorCode::DivisionByZero, "drawing coordinate"); }
 
+// Within the raster limit: drawn as it is. A NaN or infinite coordinate maps
+// to one that never is, so the points and lines look for those only among
+// the far ones.
+bool NearEnough(double x, double y) { return std::fabs(x) <= kRasterLimit && std::fabs(y) <= kRasterLimit; }
+
 // Liang-Barsky: cuts the segment to the rectangle; false when nothing is left.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, double hi) {
   double t0 = 0.0;
@@ -129,6 +134,10 @@ void Graphics::ResetWorld() { world_active_ = false; }
 // mappings do.
 inline Graphics::PixelPoint Graphics::Map(float x, float y) const {
   if (!std::isfinite(x) || !std::isfinite(y)) RaiseNonFinite();
+  return MapFinite(x, y);
+}
+
+inline Graphics::PixelPoint Graphics::MapFinite(float x, float y) const {
   double fx = x;
   double fy = y;
   if (world_active_) {
@@ -160,11 +169,13 @@ void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16
 }
 
 void Graphics::Point(float x, float y, std::optional<uint8_t> colour) {
-  const PixelPoint p = Map(x, y);
-  if (std::fabs(p.x) <= kRasterLimit && std::fabs(p.y) <= kRasterLimit) {
+  const PixelPoint p = MapFinite(x, y);
+  if (NearEnough(p.x, p.y)) {
     const int px = RoundPixel(p.x);
     const int py = RoundPixel(p.y);
     if (view_.Contains(px, py)) screen_.SetPixel(px, py, colour.value_or(colour_));
+  } else if (!std::isfinite(x) || !std::isfinite(y)) {
+    RaiseNonFinite();
   }
   last_x_ = x;
   last_y_ = y;
@@ -172,12 +183,15 @@ void Graphics::Point(float x, float y, std::optional<uint8_t> colour) {
 }
 
 void Graphics::Line(float x1, float y1, float x2, float y2, std::optional<uint8_t> colour, uint16_t style) {
-  PixelPoint a = Map(x1, y1);
-  PixelPoint b = Map(x2, y2);
+  PixelPoint a = MapFinite(x1, y1);
+  PixelPoint b = MapFinite(x2, y2);
+  const bool near = NearEnough(a.x, a.y) && NearEnough(b.x, b.y);
+  if (!near && (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))) {
+    RaiseNonFinite();
+  }
   last_x_ = x2;
   last_y_ = y2;
-  const auto far = [](const PixelPoint& p) { return std::fabs(p.x) > kRasterLimit || std::fabs(p.y) > kRasterLimit; };
-  if ((far(a) || far(b)) && !ClipSegment(a.x, a.y, b.x, b.y, -kClipMargin, Screen::kWidth + kClipMargin)) return;
+  if (!near && !ClipSegment(a.x, a.y, b.x, b.y, -kClipMargin, Screen::kWidth + kClipMargin)) return;
   RasterLine(RoundPixel(a.x), RoundPixel(a.y), RoundPixel(b.x), RoundPixel(b.y), colour.value_or(colour_), style);
   screen_.NoteChange();
 }

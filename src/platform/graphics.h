@@ -119,8 +119,10 @@ class Graphics {
   struct PixelPoint {
     double x, y;
   };
-  // Screen pixel position (unrounded) of a point given in drawing coordinates.
+  // Screen pixel position (unrounded) of a point given in drawing coordinates;
+  // Map raises error 11 for a coordinate that is not finite.
   PixelPoint Map(float x, float y) const;
+  PixelPoint MapFinite(float x, float y) const;
   void RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style);
   // Writes as much of `run` (no bells or line ends in it) as fits on the
   // cursor's row, moves the cursor past it and returns how much that was.

@@ -94,6 +94,36 @@ void Walk(const Start& start, Position at, Position along, Position both, Visit 
   }
 }
 
+// A line of fewer than kDirectSteps steps places each pixel straight from
+// its step number: n(k) is found by multiplying 2 * shorter * k + longer by
+// ceil(2^32 / (2 * longer)), which gives the quotient exactly while the
+// dividend times (2 * longer - 1) stays below 2^32. No decision value is
+// carried from step to step, so the processor has no branch to guess at each
+// move along the shorter axis; in a chart's steep study lines those guesses
+// cost more than the pixels.
+constexpr int64_t kDirectSteps = 1024;
+static_assert((2 * (kDirectSteps - 1) * (kDirectSteps - 1) + kDirectSteps - 1) * (2 * (kDirectSteps - 1) - 1) <
+              (int64_t{1} << 32));
+
+// Visits steps first..last of a line of `longer` (1 to kDirectSteps - 1)
+// steps that starts at index `origin`, a step moving the index by `along` and
+// a move along the shorter axis by `across`.
+template <typename Visit>
+void WalkDirect(const Steps& steps, int64_t shorter, int64_t longer, int origin, int along, int across,
+                Visit visit) {
+  const auto first = static_cast<int>(steps.first);
+  const auto last = static_cast<int>(steps.last);
+  const uint64_t reciprocal = 0xFFFFFFFFu / static_cast<uint32_t>(2 * longer) + 1;
+  const auto rise = static_cast<uint32_t>(2 * shorter);
+  auto dividend = static_cast<uint32_t>(rise * first + longer);
+  int at = origin + first * along;
+  for (int k = first; k <= last; ++k) {
+    visit(k, at + across * static_cast<int>((dividend * reciprocal) >> 32));
+    at += along;
+    dividend += rise;
+  }
+}
+
 struct Point {
   int x, y;
   Point& operator+=(Point d) {
@@ -132,6 +162,14 @@ void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, V
     if (inside.first > inside.last) return;
   }
   constexpr int kRow = Screen::kWidth;
+  if (longer > 0 && longer < line_pixels::kDirectSteps) {
+    const int sx = x2 >= x1 ? 1 : -1;
+    const int sy = y2 >= y1 ? kRow : -kRow;
+    const bool x_major = dx >= dy;
+    line_pixels::WalkDirect(inside, x_major ? dy : dx, longer, y1 * kRow + x1, x_major ? sx : sy, x_major ? sy : sx,
+                            visit);
+    return;
+  }
   const line_pixels::Start s = line_pixels::StartAt(x1, y1, x2, y2, inside);
   line_pixels::Walk(s, s.y * kRow + s.x, s.along_y * kRow + s.along_x, s.sy * kRow + s.sx, visit);
 }

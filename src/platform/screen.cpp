@@ -25,6 +25,17 @@ constexpr std::array<uint64_t, 256> kGlyphRowMasks = [] {
   return masks;
 }();
 
+// A text record entry as one word, so that it is written whole. Built as a
+// TextCell, GCC spills the colours byte by byte and reads two of them back as
+// one word, a load the processor cannot take from the pending stores, which
+// stalled every glyph.
+using CellWord = uint32_t;
+static_assert(sizeof(TextCell) == sizeof(CellWord));
+
+constexpr CellWord CellBytes(uint8_t ch, uint8_t fg, uint8_t bg, uint8_t written) {
+  return std::bit_cast<CellWord>(std::array<uint8_t, 4>{ch, fg, bg, written});
+}
+
 // How the glyphs of one run of text are drawn: their top at y, the rows of the
 // cell that lie on the screen, and the colours.
 struct GlyphPen {
@@ -124,12 +135,14 @@ void Screen::DrawGlyphs(int x, int y, std::string_view text, uint8_t fg, uint8_t
   const GlyphPen pen{font(), y, std::max(0, -y), std::min(h, kHeight - y), static_cast<uint8_t>(fg & 0x0F),
                      static_cast<uint8_t>(bg & 0x0F), transparent};
   const int row = (y + h / 2) / h + 1;
+  const bool recorded_row = row >= 1 && row <= rows();
+  const CellWord colours = CellBytes(0, pen.fg, pen.bg, 1);
   for (const char c : text) {
     const auto ch = static_cast<uint8_t>(c);
     PaintGlyph(pixels_, pen, x, ch);
     const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
-    if (row >= 1 && row <= rows() && col >= 1 && col <= kColumns) {
-      record_[(row - 1) * kColumns + col - 1] = TextCell{ch, pen.fg, pen.bg, true};
+    if (recorded_row && col >= 1 && col <= kColumns) {
+      record_[(row - 1) * kColumns + col - 1] = std::bit_cast<TextCell>(colours | CellBytes(ch, 0, 0, 0));
     }
     x += Font::kWidth;
   }

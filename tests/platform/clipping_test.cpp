@@ -179,6 +179,36 @@ TEST(LineClipping, WholeScreenViewportTakesLinesUpToTheLastRowAndColumn) {
   }
 }
 
+// Lines of up to 1023 steps place each pixel from its step number, longer
+// ones walk a decision value; both give the rule's pixels at the longest
+// lengths on either side of the change, in all eight octants, with slopes
+// whose quotients come closest to a whole number.
+TEST(LineClipping, LinesOnEitherSideOfTheDirectLengthKeepTheRulesPixels) {
+  const PixelRect whole{};
+  for (const int longer : {1022, 1023, 1024}) {
+    for (const int shorter : {1, longer / 3, longer / 2 + 1, longer - 1, longer}) {
+      for (const int sx : {1, -1}) {
+        for (const int sy : {1, -1}) {
+          for (const bool x_major : {true, false}) {
+            const int x1 = 320 - sx * 200;
+            const int y1 = 175 - sy * 150;
+            const int x2 = x1 + sx * (x_major ? longer : shorter);
+            const int y2 = y1 + sy * (x_major ? shorter : longer);
+            for (uint16_t style : kStyles) {
+              SCOPED_TRACE(LineName(x1, y1, x2, y2, style));
+              Screen screen;
+              Graphics g(screen);
+              g.Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                     kInk, style);
+              ASSERT_TRUE(SamePicture(PictureOf(screen), ExpectedLine(whole, x1, y1, x2, y2, style)));
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 // Points around one corner of the screen, and a window over that corner; the
 // exclusive-or line clips to the screen and nothing else.
 struct Corner {
