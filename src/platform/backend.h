@@ -27,8 +27,10 @@ class Backend {
   virtual std::optional<InputEvent> WaitEventFor(const Screen& screen, int milliseconds) = 0;
 
   // Shows the screen while a program works without asking for input; the
-  // window backend does so at most every 33 ms.
+  // window backend does so at most every 33 ms. It is called after every
+  // drawing operation, where the backend watches the drawing at all.
   virtual void ShowProgress(const Screen& screen) = 0;
+  virtual bool WatchesDrawing() const { return true; }
 
   virtual void Bell() = 0;
   // Names what the program shows (the chart's symbol, in code page 437) in

@@ -8,7 +8,7 @@ namespace kes::platform {
 Console::Console(Backend& backend, Files files)
     : backend_(backend), graphics_(screen_), input_(backend, screen_), files_(std::move(files)), patch_(screen_) {
   graphics_.SetBellHandler([this] { backend_.Bell(); });
-  screen_.SetActivityHook([this] { backend_.ShowProgress(screen_); });
+  if (backend_.WatchesDrawing()) screen_.SetActivityHook([this] { backend_.ShowProgress(screen_); });
 }
 
 std::string Console::InputLine(std::string_view prompt) {

@@ -162,7 +162,9 @@ void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, V
     if (inside.first > inside.last) return;
   }
   constexpr int kRow = Screen::kWidth;
-  if (longer > 0 && longer < line_pixels::kDirectSteps) {
+  // A line along an axis never moves along the other, so there the walk has
+  // no guess to miss and costs less than the multiplications.
+  if (dx != 0 && dy != 0 && longer < line_pixels::kDirectSteps) {
     const int sx = x2 >= x1 ? 1 : -1;
     const int sy = y2 >= y1 ? kRow : -kRow;
     const bool x_major = dx >= dy;

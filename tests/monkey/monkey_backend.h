@@ -83,6 +83,7 @@ class MonkeyBackend : public platform::HeadlessBackend {
   platform::InputEvent WaitEvent(const platform::Screen& screen) override;
   std::optional<platform::InputEvent> WaitEventFor(const platform::Screen& screen, int milliseconds) override;
   void ShowProgress(const platform::Screen& screen) override;
+  bool WatchesDrawing() const override { return true; }
   platform::Time Now() override;
 
  private:

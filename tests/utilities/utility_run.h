@@ -32,6 +32,7 @@ class RecordingBackend : public platform::HeadlessBackend {
   platform::InputEvent WaitEvent(const platform::Screen& screen) override;
   std::optional<platform::InputEvent> WaitEventFor(const platform::Screen& screen, int milliseconds) override;
   void ShowProgress(const platform::Screen& screen) override;
+  bool WatchesDrawing() const override { return true; }
 
   // Called with the screen whenever the program asks for input, as a user
   // who reads the screen and acts (changes a disk) before typing.

@@ -24,7 +24,11 @@ class HeadlessBackend : public Backend {
   std::optional<InputEvent> PollEvent(const Screen& screen) override;
   InputEvent WaitEvent(const Screen& screen) override;
   std::optional<InputEvent> WaitEventFor(const Screen& screen, int milliseconds) override;
+  // A headless run shows the screen only when it is asked for input, so the
+  // drawing goes unwatched; a backend built on it that shows progress says
+  // that it watches.
   void ShowProgress(const Screen&) override {}
+  bool WatchesDrawing() const override { return false; }
   void Bell() override;
   void ClearLockStates() override { ++lock_clears_; }
   void RunShell() override;
