@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -486,7 +487,13 @@ void TextScan::CountItems(uint64_t from, uint64_t to, Parts parts_wanted) {
   };
   {
     std::vector<std::jthread> threads;
-    for (std::size_t k = 1; k < parts; ++k) threads.emplace_back(scan, std::ref(*sources[k]), k);
+    for (std::size_t k = 1; k < parts; ++k) {
+      try {
+        threads.emplace_back(scan, std::ref(*sources[k]), k);
+      } catch (const std::system_error&) {
+        scan(*sources[k], k);  // no thread to be had (a process limit): the part is counted here
+      }
+    }
     scan(sources.empty() ? bytes_ : *sources[0], 0);
   }
   for (std::size_t k = 0; k < parts; ++k) {

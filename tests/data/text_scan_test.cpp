@@ -15,6 +15,7 @@
 #include "data/file_bytes.h"
 #include "platform/files.h"
 #include "shared/text_items.h"
+#include "support/faulty_child.h"
 #include "support/temp_dir.h"
 #include "shared/text_lines.h"
 
@@ -202,6 +203,22 @@ TEST(TextScan, CountsAFileInPartsAsInOne) {
     ASSERT_EQ(in_parts.ItemOffset(in_one.Items() - back), in_one.ItemOffset(in_one.Items() - back)) << back;
     ASSERT_EQ(in_parts.LineOffset(in_one.LineCount() - back), in_one.LineOffset(in_one.LineCount() - back)) << back;
   }
+}
+
+// Where no thread can be started, as at a process limit, each part is counted
+// in the thread of the scan and the counts are the same.
+TEST(TextScan, CountsThePartsItselfWhereNoThreadCanBeStarted) {
+  std::string text;
+  for (int k = 0; text.size() < 64 * 1024; ++k) text += std::to_string(k) + " 1.5,2\r\n";
+  OneReader one_reader(text);
+  const TextScan in_one(one_reader, 0);
+  const test::ChildEnd end = test::RunWithFault(test::Fault::NoThreads, std::filesystem::temp_directory_path(), [&] {
+    MemoryBytes bytes(text);
+    const TextScan in_parts(bytes, 0, BestScanKernel(), 4096, {.least = 1024, .most = 4});
+    return in_parts.Items() == in_one.Items() && in_parts.LineCount() == in_one.LineCount() ? 0 : 1;
+  });
+  EXPECT_EQ(end.signal, 0);
+  EXPECT_EQ(end.number, 0) << "255: the scan let the failed start of a thread escape";
 }
 
 // Where the scan says the kind of an item does not matter, reading the items

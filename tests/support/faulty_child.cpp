@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -44,10 +45,10 @@ std::vector<uint32_t> RenameCalls() {
   return calls;
 }
 
-// Has the kernel answer every rename of this process with `answer`
-// (SECCOMP_RET_KILL_PROCESS, SECCOMP_RET_TRAP) instead of renaming.
-void FilterRenames(uint32_t answer) {
-  const std::vector<uint32_t> calls = RenameCalls();
+// Has the kernel answer every one of `calls` this process makes with
+// `answer` (SECCOMP_RET_KILL_PROCESS, SECCOMP_RET_TRAP, SECCOMP_RET_ERRNO)
+// instead of carrying it out.
+void FilterCalls(const std::vector<uint32_t>& calls, uint32_t answer) {
   const auto count = static_cast<uint8_t>(calls.size());
   std::vector<sock_filter> program{
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
@@ -115,7 +116,8 @@ ChildEnd RunWithFault(Fault fault, const fs::path& folder, const std::function<i
     switch (fault) {
       case Fault::DiskFull: ForbidGrowth(); break;
       case Fault::ReadOnlyFolder: DropCapabilities(); break;
-      case Fault::KilledBeforeRename: FilterRenames(SECCOMP_RET_KILL_PROCESS); break;
+      case Fault::KilledBeforeRename: FilterCalls(RenameCalls(), SECCOMP_RET_KILL_PROCESS); break;
+      case Fault::NoThreads: FilterCalls({__NR_clone, __NR_clone3}, SECCOMP_RET_ERRNO | EAGAIN); break;
     }
     _exit(Outcome(action));
   }
@@ -130,7 +132,7 @@ ChildStoppedAtRename::ChildStoppedAtRename(const std::function<void()>& action) 
   pid_ = Fork();
   if (pid_ == 0) {
     signal(SIGSYS, [](int) { raise(SIGSTOP); });
-    FilterRenames(SECCOMP_RET_TRAP);
+    FilterCalls(RenameCalls(), SECCOMP_RET_TRAP);
     Outcome([&] {
       action();
       return 0;

@@ -16,6 +16,7 @@ enum class Fault {
   DiskFull,            // no file may grow: writing fails as on a full disk
   ReadOnlyFolder,      // the folder given may not be written
   KilledBeforeRename,  // the child is killed when it first asks to rename a file
+  NoThreads,           // no thread can be started: the kernel answers EAGAIN, as at a process limit
 };
 
 // How the child ended: killed by a signal, or with the number `action`
