@@ -150,21 +150,37 @@ inline Graphics::PixelPoint Graphics::MapFinite(float x, float y) const {
   return {fx, fy};
 }
 
-void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style) {
+namespace {
+
+// The walks of slanted and styled lines, out of line: the lines along an axis,
+// most of a chart's, are filled without paying for their registers.
+[[gnu::noinline]] void DashedLine(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int x2, int y2,
+                                  uint8_t colour, uint16_t style) {
+  ForEachLinePixelIn(clip, x1, y1, x2, y2, [pixels, colour, style](int k, int at) {
+    if (style & (0x8000u >> (static_cast<unsigned>(k) % 16))) pixels[at] = colour;
+  });
+}
+
+[[gnu::noinline]] void SlantedLine(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int x2, int y2,
+                                   uint8_t colour) {
+  ForEachLinePixelIn(clip, x1, y1, x2, y2, [pixels, colour](int, int at) { pixels[at] = colour; });
+}
+
+}  // namespace
+
+inline void Graphics::RasterLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t style) {
   // A raw pointer and captures by value: a byte written through the pointer
   // could otherwise alias them and force a reload at every pixel.
   uint8_t* const pixels = screen_.writable_pixels().data();
   colour &= 0x0F;
   if (style != 0xFFFF) {
-    ForEachLinePixelIn(view_, x1, y1, x2, y2, [pixels, colour, style](int k, int at) {
-      if (style & (0x8000u >> (static_cast<unsigned>(k) % 16))) pixels[at] = colour;
-    });
+    DashedLine(pixels, view_, x1, y1, x2, y2, colour, style);
   } else if (y1 == y2) {
     FillAcross(pixels, y1, x1, x2, view_, colour);
   } else if (x1 == x2) {
     FillDown(pixels, x1, y1, y2, view_, colour);
   } else {
-    ForEachLinePixelIn(view_, x1, y1, x2, y2, [pixels, colour](int, int at) { pixels[at] = colour; });
+    SlantedLine(pixels, view_, x1, y1, x2, y2, colour);
   }
 }
 
