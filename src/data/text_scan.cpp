@@ -114,6 +114,25 @@ __attribute__((target("avx512bw"))) inline ByteMasks ClassifyAvx512(const char* 
 
 #endif
 
+// Blanks, tabs and Ctrl+Z: the separators that are neither commas nor line ends.
+uint64_t BlanksOf(const ByteMasks& m) { return m.separators & ~(m.commas | m.crs | m.lfs); }
+
+// The last byte of from..stop - 1 for which stops(byte) holds, read back from
+// stop a step at a time; none where no byte there does.
+template <class Stops>
+std::optional<char> LastByteWhere(ByteSource& bytes, uint64_t from, uint64_t stop, Stops stops) {
+  constexpr std::size_t kStep = 64 * 1024;
+  while (stop > from) {
+    const uint64_t start = std::max(from, stop > kStep ? stop - kStep : 0);
+    const std::string_view part = bytes.Bytes(start, static_cast<std::size_t>(stop - start));
+    for (std::size_t i = part.size(); i-- > 0;) {
+      if (stops(part[i])) return part[i];
+    }
+    stop = start;
+  }
+  return std::nullopt;
+}
+
 uint64_t BitAt(uint64_t bits, int index) { return bits >> index & 1; }
 int LastBit(uint64_t bits) { return 63 - std::countl_zero(bits); }
 
@@ -146,7 +165,7 @@ __attribute__((always_inline)) inline BlockParts PartsOf(const ByteMasks& m, uin
   parts.commas = m.commas & valid;
   parts.crs = m.crs & valid;
   const uint64_t lfs = m.lfs & valid;
-  parts.blanks = m.separators & valid & ~(parts.commas | parts.crs | lfs);
+  parts.blanks = BlanksOf(m) & valid;
   parts.after_item_byte = parts.items << 1 | s.item;
   parts.bits.line_ends = parts.crs | (lfs & ~(parts.crs << 1 | s.cr));
   parts.bits.item_starts = parts.items & ~parts.after_item_byte;
@@ -506,43 +525,25 @@ void TextScan::CountItems(uint64_t from, uint64_t to, Parts parts_wanted) {
 // The state at `offset`, past items_from, as the bytes before it give it,
 // with no counts.
 TextScan::State TextScan::CarriesAt(uint64_t offset) {
-  const auto blanks_of = [](const ByteMasks& m) { return m.separators & ~(m.commas | m.crs | m.lfs); };
+  const auto masks_of = [](char byte) { return ClassifyPortable(&byte, 1); };
   State carries;
-  const ByteMasks before = ClassifyPortable(bytes_.Bytes(offset - 1, 1).data(), 1);
+  const ByteMasks before = masks_of(bytes_.Bytes(offset - 1, 1)[0]);
   carries.item = ~before.separators & 1;
-  carries.blank = blanks_of(before) & 1;
+  carries.blank = BlanksOf(before) & 1;
   carries.cr = before.crs & 1;
   // The last byte before that is not a blank, back to items_from.
-  constexpr std::size_t kStep = 64 * 1024;
-  for (uint64_t stop = offset; stop > items_from_;) {
-    const uint64_t start = std::max(items_from_, stop > kStep ? stop - kStep : 0);
-    const std::string_view part = bytes_.Bytes(start, static_cast<std::size_t>(stop - start));
-    for (std::size_t i = part.size(); i-- > 0;) {
-      const ByteMasks m = ClassifyPortable(&part[i], 1);
-      if ((blanks_of(m) & 1) == 0) {
-        carries.after_item = ~m.separators & 1;
-        return carries;
-      }
-    }
-    stop = start;
-  }
+  const std::optional<char> not_blank =
+      LastByteWhere(bytes_, items_from_, offset, [&](char byte) { return (BlanksOf(masks_of(byte)) & 1) == 0; });
+  if (not_blank) carries.after_item = ~masks_of(*not_blank).separators & 1;
   return carries;
 }
 
 // From the end of the text back to its last line end: a byte there that is no
 // padding makes a last line of its own.
 bool TextScan::FindUnendedLine() {
-  constexpr std::size_t kStep = 64 * 1024;
-  for (uint64_t stop = end_; stop > 0;) {
-    const uint64_t start = stop > kStep ? stop - kStep : 0;
-    const std::string_view part = bytes_.Bytes(start, static_cast<std::size_t>(stop - start));
-    for (std::size_t i = part.size(); i-- > 0;) {
-      if (IsLineEnd(part[i])) return false;
-      if (!IsPadding(part[i])) return true;
-    }
-    stop = start;
-  }
-  return false;
+  const std::optional<char> last =
+      LastByteWhere(bytes_, 0, end_, [](char byte) { return IsLineEnd(byte) || !IsPadding(byte); });
+  return last && !IsLineEnd(*last);
 }
 
 TextScan::Checkpoint TextScan::Before(int64_t State::*count, int64_t k) const {
