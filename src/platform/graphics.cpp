@@ -154,8 +154,31 @@ namespace {
 
 // The walks of slanted and styled lines, out of line: the lines along an axis,
 // most of a chart's, are filled without paying for their registers.
+// A styled line along an axis moves by the same amount at every step, so the
+// steps of each set bit of the pattern (every 16th, from the bit's own phase)
+// are written in a stride of their own. No step shares a pixel with another,
+// so the order of the writes does not matter.
+void DashedAlongAxis(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int x2, int y2, uint8_t colour,
+                     uint16_t style) {
+  const line_pixels::Steps inside = line_pixels::StepsIn(clip, x1, y1, x2, y2);
+  if (inside.first > inside.last) return;
+  const auto first = static_cast<int>(inside.first);
+  const auto last = static_cast<int>(inside.last);
+  const int step = x1 != x2 ? (x2 > x1 ? 1 : -1) : (y2 >= y1 ? Screen::kWidth : -Screen::kWidth);
+  const int origin = y1 * Screen::kWidth + x1;
+  for (int phase = 0; phase < 16; ++phase) {
+    if (!(style & (0x8000u >> phase))) continue;
+    const int k0 = first + (phase - first % 16 + 16) % 16;
+    for (int k = k0, at = origin + k0 * step; k <= last; k += 16, at += 16 * step) pixels[at] = colour;
+  }
+}
+
 [[gnu::noinline]] void DashedLine(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int x2, int y2,
                                   uint8_t colour, uint16_t style) {
+  if (x1 == x2 || y1 == y2) {
+    DashedAlongAxis(pixels, clip, x1, y1, x2, y2, colour, style);
+    return;
+  }
   ForEachLinePixelIn(clip, x1, y1, x2, y2, [pixels, colour, style](int k, int at) {
     if (style & (0x8000u >> (static_cast<unsigned>(k) % 16))) pixels[at] = colour;
   });

@@ -124,6 +124,17 @@ void WalkDirect(const Steps& steps, int64_t shorter, int64_t longer, int origin,
   }
 }
 
+// The steps of the line from (x1, y1) to (x2, y2) whose pixels lie in `clip`.
+inline Steps StepsIn(const PixelRect& clip, int x1, int y1, int x2, int y2) {
+  const int64_t dx = std::abs(int64_t{x2} - x1);
+  const int64_t dy = std::abs(int64_t{y2} - y1);
+  const int64_t longer = std::max(dx, dy);
+  if (clip.Contains(x1, y1) && clip.Contains(x2, y2)) return {0, longer};
+  const Steps across = StepsInside(x1, x2 >= x1 ? 1 : -1, clip.x1, clip.x2, dx, longer);
+  const Steps down = StepsInside(y1, y2 >= y1 ? 1 : -1, clip.y1, clip.y2, dy, longer);
+  return {std::max(across.first, down.first), std::min(across.last, down.last)};
+}
+
 struct Point {
   int x, y;
   Point& operator+=(Point d) {
@@ -154,13 +165,8 @@ void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, V
   const int64_t dx = std::abs(int64_t{x2} - x1);
   const int64_t dy = std::abs(int64_t{y2} - y1);
   const int64_t longer = std::max(dx, dy);
-  line_pixels::Steps inside{0, longer};
-  if (!clip.Contains(x1, y1) || !clip.Contains(x2, y2)) {
-    const auto across = line_pixels::StepsInside(x1, x2 >= x1 ? 1 : -1, clip.x1, clip.x2, dx, longer);
-    const auto down = line_pixels::StepsInside(y1, y2 >= y1 ? 1 : -1, clip.y1, clip.y2, dy, longer);
-    inside = {std::max(across.first, down.first), std::min(across.last, down.last)};
-    if (inside.first > inside.last) return;
-  }
+  const line_pixels::Steps inside = line_pixels::StepsIn(clip, x1, y1, x2, y2);
+  if (inside.first > inside.last) return;
   constexpr int kRow = Screen::kWidth;
   // A line along an axis never moves along the other, so there the walk has
   // no guess to miss and costs less than the multiplications.
