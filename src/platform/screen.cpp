@@ -89,6 +89,28 @@ void PaintGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t c
   }
 }
 
+// The glyphs of `text` from x on. A run of blanks on an opaque background,
+// the usual way a line of text is cleared, is filled a row at a time.
+void PaintText(std::span<uint8_t> pixels, const GlyphPen& pen, int x, std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto blank = [&pen, text](size_t k) { return pen.font.Blank(static_cast<uint8_t>(text[k])); };
+    size_t run = 1;
+    if (!pen.transparent && blank(i)) {
+      while (i + run < text.size() && blank(i + run)) ++run;
+    }
+    const int width = static_cast<int>(run) * Font::kWidth;
+    if (run > 1 && x >= 0 && x + width <= Screen::kWidth) {
+      for (int r = pen.first_row; r < pen.end_row; ++r) {
+        std::memset(&pixels[(pen.y + r) * Screen::kWidth + x], pen.bg, width);
+      }
+      x += width;
+    } else {
+      for (size_t k = i; k < i + run; ++k, x += Font::kWidth) PaintGlyph(pixels, pen, x, static_cast<uint8_t>(text[k]));
+    }
+    i += run;
+  }
+}
+
 }  // namespace
 
 Screen::Screen() = default;
@@ -137,9 +159,9 @@ void Screen::DrawGlyphs(int x, int y, std::string_view text, uint8_t fg, uint8_t
   const int row = (y + h / 2) / h + 1;
   const bool recorded_row = row >= 1 && row <= rows();
   const CellWord colours = CellBytes(0, pen.fg, pen.bg, 1);
+  PaintText(pixels_, pen, x, text);
   for (const char c : text) {
     const auto ch = static_cast<uint8_t>(c);
-    PaintGlyph(pixels_, pen, x, ch);
     const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
     if (recorded_row && col >= 1 && col <= kColumns) {
       record_[(row - 1) * kColumns + col - 1] = std::bit_cast<TextCell>(colours | CellBytes(ch, 0, 0, 0));

@@ -276,7 +276,9 @@ const GlyphMode kGlyphModes[] = {
 };
 
 constexpr std::array<int, 10> kGlyphXs{-8, -5, -1, 0, 628, 632, 633, 636, 639, 640};
-constexpr std::array<uint8_t, 3> kGlyphCodes{219, 'g', ' '};  // full block, a letter, the blank
+// The full block, a letter, the blank, and runs of blanks, which are filled a
+// row at a time where they lie wholly on the screen.
+const std::array<std::string, 5> kGlyphTexts{"\xDB", "g", " ", "   ", "  g  "};
 
 TEST(GlyphClipping, GlyphsAcrossEveryEdgeDrawOnlyTheirCellsPartOnTheScreen) {
   constexpr uint8_t kFg = 14;
@@ -293,34 +295,41 @@ TEST(GlyphClipping, GlyphsAcrossEveryEdgeDrawOnlyTheirCellsPartOnTheScreen) {
       const Window w{0, top, Screen::kWidth, std::clamp(y + font.height() + 8, 0, Screen::kHeight) - top};
       const Picture pattern = PictureOf(screen, w);
       for (int x : kGlyphXs) {
-        for (uint8_t code : kGlyphCodes) {
+        for (const std::string& text : kGlyphTexts) {
           for (bool transparent : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "glyph " << int{code} << " at (" << x << ", " << y << ")"
+            SCOPED_TRACE(testing::Message() << "glyphs \"" << text << "\" at (" << x << ", " << y << ")"
                                             << (transparent ? " over the picture" : "") << " in "
                                             << font.height() << "-row cells");
             Picture expected = pattern;
-            for (int r = 0; r < font.height(); ++r) {
-              for (int c = 0; c < Font::kWidth; ++c) {
-                if (!Screen::OnScreen(x + c, y + r)) continue;
-                uint8_t& pixel = expected[w.Index(x + c, y + r)];
-                if (font.Row(code, r) & (0x80 >> c)) {
-                  pixel = kFg;
-                } else if (!transparent) {
-                  pixel = kBg;
+            for (size_t i = 0; i < text.size(); ++i) {
+              const int left = x + static_cast<int>(i) * Font::kWidth;
+              for (int r = 0; r < font.height(); ++r) {
+                for (int c = 0; c < Font::kWidth; ++c) {
+                  if (!Screen::OnScreen(left + c, y + r)) continue;
+                  uint8_t& pixel = expected[w.Index(left + c, y + r)];
+                  if (font.Row(static_cast<uint8_t>(text[i]), r) & (0x80 >> c)) {
+                    pixel = kFg;
+                  } else if (!transparent) {
+                    pixel = kBg;
+                  }
                 }
               }
             }
-            screen.DrawGlyph(x, y, code, kFg, kBg, transparent);
+            screen.DrawGlyphs(x, y, text, kFg, kBg, transparent);
             ASSERT_TRUE(SamePicture(PictureOf(screen, w), expected, w));
-            // Only the cell under the glyph's middle is recorded, if it is on the grid.
+            // Only the cells under the glyphs' middles are recorded, where they are on the grid.
             const int row = (y + font.height() / 2) / font.height() + 1;
-            const int col = (x + Font::kWidth / 2) / Font::kWidth + 1;
+            std::vector<int> cols;
+            for (size_t i = 0; i < text.size(); ++i) {
+              cols.push_back((x + static_cast<int>(i) * Font::kWidth + Font::kWidth / 2) / Font::kWidth + 1);
+            }
             for (int r = 1; r <= screen.rows(); ++r) {
               for (int c = 1; c <= Screen::kColumns; ++c) {
-                ASSERT_EQ(screen.cell(r, c).written, r == row && c == col) << "cell " << r << ", " << c;
+                ASSERT_EQ(screen.cell(r, c).written, r == row && std::ranges::count(cols, c) > 0)
+                    << "cell " << r << ", " << c;
               }
             }
-            screen.SetCell(row, col, TextCell{});
+            for (int c : cols) screen.SetCell(row, c, TextCell{});
             std::copy(pattern.begin(), pattern.end(), screen.writable_pixels().begin() + top * Screen::kWidth);
           }
         }
