@@ -100,8 +100,10 @@ void PaintText(std::span<uint8_t> pixels, const GlyphPen& pen, int x, std::strin
     }
     const int width = static_cast<int>(run) * Font::kWidth;
     if (run > 1 && x >= 0 && x + width <= Screen::kWidth) {
+      const uint64_t paper = kEveryByte * pen.bg;
       for (int r = pen.first_row; r < pen.end_row; ++r) {
-        std::memset(&pixels[(pen.y + r) * Screen::kWidth + x], pen.bg, width);
+        uint8_t* row = &pixels[(pen.y + r) * Screen::kWidth + x];
+        for (size_t g = 0; g < run; ++g) std::memcpy(row + g * Font::kWidth, &paper, sizeof paper);
       }
       x += width;
     } else {
