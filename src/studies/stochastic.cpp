@@ -54,11 +54,12 @@ void DrawCurves(const StudyContext& study, const RangePosition& s) {
   const float unit = study.layout.AreaHeight / 100.0f;
   const BarValues& k = s.position;
   const BarValues& d = s.average;
+  float x1 = BarPosition(study, k.first);
   for (int i = k.first; i <= study.series.Count - 1; ++i) {
-    const float x1 = BarPosition(study, i);
     const float x2 = BarPosition(study, i + 1);
     g.Line(x1, bottom - k[i] * unit, x2, bottom - k[i + 1] * unit, ega::kLightRed);
     if (i >= k.first + 1) g.Line(x1, bottom - d[i] * unit, x2, bottom - d[i + 1] * unit, ega::kCyan, 0xCCCC);
+    x1 = x2;
   }
 }
 
