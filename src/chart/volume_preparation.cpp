@@ -45,12 +45,15 @@ float PrepareVolume(Chart& chart) {
   const PriceSeries& s = chart.series;
   studies::DataQuality& q = chart.quality;
   q = studies::DataQuality{};
+  // In a local: the stores to BarX could alias the field and force a reload at every bar.
+  float peak = q.PeakVolume;
   int odd = 0;
   for (int i = 1; i <= s.Count; ++i) {
-    q.PeakVolume = std::max({q.PeakVolume, s.Volume[i], s.OpenInterest[i]});
+    peak = std::max({peak, s.Volume[i], s.OpenInterest[i]});
     odd += (s.High[i] == s.Low[i]) + (s.Open[i] > s.High[i]) + (s.Open[i] < s.Low[i]);
     chart.derived.BarX[i] = s.Volume[i];
   }
+  q.PeakVolume = peak;
   q.NoVolumeData = q.PeakVolume <= 1.0f;
   q.ScarceRangeData = Divide(static_cast<float>(odd), static_cast<float>(s.Count)) > 0.5f;
   return q.PeakVolume;
