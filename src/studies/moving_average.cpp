@@ -25,10 +25,8 @@ void RunningSum(int p, int count, const Series& value, Sums& sum) {
   for (int i = p + 1; i <= count; ++i) sum[i] = value[i] + (sum[i - 1] - value[i - p]);
 }
 
-// The same running sum over the squares of the values (closes, or midpoints
-// in double precision).
-template <typename Values>
-void RunningSquares(int p, int count, const Values& value, Sums& squares) {
+// The same running sum over the squares of the closes.
+void RunningSquares(int p, int count, const Series& value, Sums& squares) {
   for (int i = 1; i <= p; ++i) squares[p] += Square(value[i]);
   for (int i = p + 1; i <= count; ++i) squares[i] = Square(value[i]) + (squares[i - 1] - Square(value[i - p]));
 }
@@ -59,14 +57,16 @@ BarValues Average(int p, int count, const Sums& sum, double divisor) {
 // The sample standard deviation of each window from its sum and sum of
 // squares; a difference made slightly negative by rounding counts as 0. A
 // period of 1 has no band.
+float BandOf(int p, double sum, double squares) {
+  float v = static_cast<float>(p * squares - sum * sum);
+  if (v < 0.0f) v = 0.0f;
+  return std::sqrt(v / static_cast<float>((p - 1) * p));
+}
+
 BarValues Band(int p, int count, const Sums& sum, const Sums& squares) {
   if (p < 2) return BarValues{};
   BarValues band = ValuesFrom(MovingAverageLookback(p) + 1, count);
-  for (int i = p; i <= count; ++i) {
-    float v = static_cast<float>(p * squares[i] - sum[i] * sum[i]);
-    if (v < 0.0f) v = 0.0f;
-    band[i] = std::sqrt(v / static_cast<float>((p - 1) * p));
-  }
+  for (int i = p; i <= count; ++i) band[i] = BandOf(p, sum[i], squares[i]);
   return band;
 }
 
@@ -80,21 +80,30 @@ BarValues BandOfCloses(const PriceSeries& s, int p, const Sums& sum) {
 // the window is taken off as its low and its half range, one after the other;
 // midpoints are formed in double precision, so that what leaves a window is
 // exactly what entered it and the sum does not drift from the sum of squares.
+// The running sum, the running sum of squares, the line and the band are
+// taken in one pass, so that the two sums' chains of additions overlap.
 void MidpointAverage(const PriceSeries& s, const Series& range, MovingAverage& a) {
   const int p = a.period;
   const int count = s.Count;
   const Series& low = s.Low;
   Sums mid{};
   for (int i = 1; i <= count; ++i) mid[i] = low[i] + static_cast<double>(range[i]) / 2.0;
-  Sums sum{};
-  for (int i = 1; i <= p; ++i) sum[p] += mid[i];
-  for (int i = p + 1; i <= count; ++i) {
-    sum[i] = mid[i] + (sum[i - 1] - low[i - p] - static_cast<double>(range[i - p]) / 2.0);
+  double sum = 0.0;
+  double squares = 0.0;
+  for (int i = 1; i <= p; ++i) {
+    sum += mid[i];
+    squares += Square(mid[i]);
   }
-  a.line = Average(p, count, sum, p);
-  Sums squares{};
-  RunningSquares(p, count, mid, squares);
-  a.band = Band(p, count, sum, squares);
+  a.line = ValuesFrom(MovingAverageLookback(p) + 1, count);
+  if (p >= 2) a.band = ValuesFrom(MovingAverageLookback(p) + 1, count);
+  for (int i = p; i <= count; ++i) {
+    if (i > p) {
+      sum = mid[i] + (sum - low[i - p] - static_cast<double>(range[i - p]) / 2.0);
+      squares = Square(mid[i]) + (squares - Square(mid[i - p]));
+    }
+    a.line[i] = static_cast<float>(sum / p);
+    if (p >= 2) a.band[i] = BandOf(p, sum, squares);
+  }
 }
 
 void SimpleAverage(const PriceSeries& s, MovingAverage& a) {
