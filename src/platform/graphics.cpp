@@ -164,7 +164,7 @@ void DashedAlongAxis(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int
   if (inside.first > inside.last) return;
   const auto first = static_cast<int>(inside.first);
   const auto last = static_cast<int>(inside.last);
-  const int step = x1 != x2 ? (x2 > x1 ? 1 : -1) : (y2 >= y1 ? Screen::kWidth : -Screen::kWidth);
+  const int step = line_pixels::AxisStep(x1, y1, x2, y2);
   const int origin = y1 * Screen::kWidth + x1;
   for (int phase = 0; phase < 16; ++phase) {
     if (!(style & (0x8000u >> phase))) continue;

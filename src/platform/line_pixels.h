@@ -135,6 +135,14 @@ inline Steps StepsIn(const PixelRect& clip, int x1, int y1, int x2, int y2) {
   return {std::max(across.first, down.first), std::min(across.last, down.last)};
 }
 
+// The move of the pixel index at each step of a line along an axis (0 for a
+// line of one pixel).
+inline int AxisStep(int x1, int y1, int x2, int y2) {
+  if (x1 != x2) return x2 > x1 ? 1 : -1;
+  if (y1 != y2) return y2 > y1 ? Screen::kWidth : -Screen::kWidth;
+  return 0;
+}
+
 struct Point {
   int x, y;
   Point& operator+=(Point d) {
@@ -168,9 +176,15 @@ void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, V
   const line_pixels::Steps inside = line_pixels::StepsIn(clip, x1, y1, x2, y2);
   if (inside.first > inside.last) return;
   constexpr int kRow = Screen::kWidth;
-  // A line along an axis never moves along the other, so there the walk has
-  // no guess to miss and costs less than the multiplications.
-  if (dx != 0 && dy != 0 && longer < line_pixels::kDirectSteps) {
+  // A line along an axis moves by the same amount at every step.
+  if (dx == 0 || dy == 0) {
+    const int step = line_pixels::AxisStep(x1, y1, x2, y2);
+    const auto last = static_cast<int>(inside.last);
+    auto k = static_cast<int>(inside.first);
+    for (int at = y1 * kRow + x1 + k * step; k <= last; ++k, at += step) visit(k, at);
+    return;
+  }
+  if (longer < line_pixels::kDirectSteps) {
     const int sx = x2 >= x1 ? 1 : -1;
     const int sy = y2 >= y1 ? kRow : -kRow;
     const bool x_major = dx >= dy;
