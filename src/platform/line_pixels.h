@@ -107,10 +107,10 @@ static_assert((2 * (kDirectSteps - 1) * (kDirectSteps - 1) + kDirectSteps - 1) *
 
 // Visits steps first..last of a line of `longer` (1 to kDirectSteps - 1)
 // steps that starts at index `origin`, a step moving the index by `along` and
-// a move along the shorter axis by `across`.
-template <typename Visit>
-void WalkDirect(const Steps& steps, int64_t shorter, int64_t longer, int origin, int along, int across,
-                Visit visit) {
+// a move along the shorter axis by kAcross. A constant kAcross costs no
+// multiplication, which would double the multiplications of every pixel.
+template <int kAcross, typename Visit>
+void WalkDirect(const Steps& steps, int64_t shorter, int64_t longer, int origin, int along, Visit visit) {
   const auto first = static_cast<int>(steps.first);
   const auto last = static_cast<int>(steps.last);
   const uint64_t reciprocal = 0xFFFFFFFFu / static_cast<uint32_t>(2 * longer) + 1;
@@ -118,7 +118,7 @@ void WalkDirect(const Steps& steps, int64_t shorter, int64_t longer, int origin,
   auto dividend = static_cast<uint32_t>(rise * first + longer);
   int at = origin + first * along;
   for (int k = first; k <= last; ++k) {
-    visit(k, at + across * static_cast<int>((dividend * reciprocal) >> 32));
+    visit(k, at + kAcross * static_cast<int>((dividend * reciprocal) >> 32));
     at += along;
     dividend += rise;
   }
@@ -185,11 +185,16 @@ void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, V
     return;
   }
   if (longer < line_pixels::kDirectSteps) {
-    const int sx = x2 >= x1 ? 1 : -1;
-    const int sy = y2 >= y1 ? kRow : -kRow;
-    const bool x_major = dx >= dy;
-    line_pixels::WalkDirect(inside, x_major ? dy : dx, longer, y1 * kRow + x1, x_major ? sx : sy, x_major ? sy : sx,
-                            visit);
+    const int origin = y1 * kRow + x1;
+    if (dx >= dy) {
+      const int along = x2 >= x1 ? 1 : -1;
+      y2 >= y1 ? line_pixels::WalkDirect<kRow>(inside, dy, longer, origin, along, visit)
+               : line_pixels::WalkDirect<-kRow>(inside, dy, longer, origin, along, visit);
+    } else {
+      const int along = y2 >= y1 ? kRow : -kRow;
+      x2 >= x1 ? line_pixels::WalkDirect<1>(inside, dx, longer, origin, along, visit)
+               : line_pixels::WalkDirect<-1>(inside, dx, longer, origin, along, visit);
+    }
     return;
   }
   const line_pixels::Start s = line_pixels::StartAt(x1, y1, x2, y2, inside);
