@@ -75,6 +75,7 @@ void FillDown(uint8_t* pixels, int x, int y1, int y2, const PixelRect& clip, uin
   if (x < clip.x1 || x > clip.x2) return;
   const int top = std::max(std::min(y1, y2), clip.y1);
   const int bottom = std::min(std::max(y1, y2), clip.y2);
+#pragma GCC unroll 4
   for (int at = top * Screen::kWidth + x; at <= bottom * Screen::kWidth + x; at += Screen::kWidth) pixels[at] = colour;
 }
 

@@ -117,6 +117,9 @@ void WalkDirect(const Steps& steps, int64_t shorter, int64_t longer, int origin,
   const auto rise = static_cast<uint32_t>(2 * shorter);
   auto dividend = static_cast<uint32_t>(rise * first + longer);
   int at = origin + first * along;
+  // Unrolled, like the other pixel loops: a pixel is a few instructions, and
+  // the loop's own count and branch would be a large share of them.
+#pragma GCC unroll 4
   for (int k = first; k <= last; ++k) {
     visit(k, at + kAcross * static_cast<int>((dividend * reciprocal) >> 32));
     at += along;
@@ -181,6 +184,7 @@ void ForEachLinePixelIn(const PixelRect& clip, int x1, int y1, int x2, int y2, V
     const int step = line_pixels::AxisStep(x1, y1, x2, y2);
     const auto last = static_cast<int>(inside.last);
     auto k = static_cast<int>(inside.first);
+#pragma GCC unroll 4
     for (int at = y1 * kRow + x1 + k * step; k <= last; ++k, at += step) visit(k, at);
     return;
   }

@@ -57,6 +57,8 @@ void PaintWholeGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint
     return;
   }
   const uint64_t ink = kEveryByte * pen.fg;
+  // Unrolled: a row is a few instructions, and a cell has 8 or 14 of them.
+#pragma GCC unroll 8
   for (int r = pen.first_row; r < pen.end_row; ++r) {
     const uint64_t mask = kGlyphRowMasks[pen.font.Row(ch, r)];
     uint8_t* row = &pixels[(pen.y + r) * Screen::kWidth + x];
