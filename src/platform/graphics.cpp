@@ -153,8 +153,6 @@ inline Graphics::PixelPoint Graphics::MapFinite(float x, float y) const {
 
 namespace {
 
-// The walks of slanted and styled lines, out of line: the lines along an axis,
-// most of a chart's, are filled without paying for their registers.
 // A styled line along an axis moves by the same amount at every step, so the
 // steps of each set bit of the pattern (every 16th, from the bit's own phase)
 // are written in a stride of their own. No step shares a pixel with another,
@@ -174,6 +172,8 @@ void DashedAlongAxis(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int
   }
 }
 
+// The walks of slanted and styled lines, out of line: the solid lines along an
+// axis, most of a chart's, are filled without paying for their registers.
 [[gnu::noinline]] void DashedLine(uint8_t* pixels, const PixelRect& clip, int x1, int y1, int x2, int y2,
                                   uint8_t colour, uint16_t style) {
   if (x1 == x2 || y1 == y2) {

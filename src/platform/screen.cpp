@@ -94,8 +94,8 @@ void PaintGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t c
 // The glyphs of `text` from x on. A run of blanks on an opaque background,
 // the usual way a line of text is cleared, is filled a row at a time.
 void PaintText(std::span<uint8_t> pixels, const GlyphPen& pen, int x, std::string_view text) {
+  const auto blank = [&pen, text](size_t k) { return pen.font.Blank(static_cast<uint8_t>(text[k])); };
   for (size_t i = 0; i < text.size();) {
-    const auto blank = [&pen, text](size_t k) { return pen.font.Blank(static_cast<uint8_t>(text[k])); };
     size_t run = 1;
     if (!pen.transparent && blank(i)) {
       while (i + run < text.size() && blank(i + run)) ++run;

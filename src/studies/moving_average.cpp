@@ -54,15 +54,15 @@ BarValues Average(int p, int count, const Sums& sum, double divisor) {
   return line;
 }
 
-// The sample standard deviation of each window from its sum and sum of
-// squares; a difference made slightly negative by rounding counts as 0. A
-// period of 1 has no band.
+// The sample standard deviation of a window from its sum and sum of squares;
+// a difference made slightly negative by rounding counts as 0.
 float BandOf(int p, double sum, double squares) {
   float v = static_cast<float>(p * squares - sum * sum);
   if (v < 0.0f) v = 0.0f;
   return std::sqrt(v / static_cast<float>((p - 1) * p));
 }
 
+// The band of every window; a period of 1 has none.
 BarValues Band(int p, int count, const Sums& sum, const Sums& squares) {
   if (p < 2) return BarValues{};
   BarValues band = ValuesFrom(MovingAverageLookback(p) + 1, count);
