@@ -46,16 +46,25 @@ struct GlyphPen {
   bool transparent;
 };
 
+// `cells` cells from x on, all of them on the screen, as paper alone: a row
+// at a time, a cell's word at a time.
+void PaintPaper(std::span<uint8_t> pixels, const GlyphPen& pen, int x, std::size_t cells) {
+  const uint64_t paper = kEveryByte * pen.bg;
+  // Unrolled, as the rows of an inked glyph are.
+#pragma GCC unroll 8
+  for (int r = pen.first_row; r < pen.end_row; ++r) {
+    uint8_t* row = &pixels[(pen.y + r) * Screen::kWidth + x];
+    for (std::size_t c = 0; c < cells; ++c) std::memcpy(row + c * Font::kWidth, &paper, sizeof paper);
+  }
+}
+
 // A glyph whose eight columns all lie on the screen, a row at a time.
 void PaintWholeGlyph(std::span<uint8_t> pixels, const GlyphPen& pen, int x, uint8_t ch) {
-  const uint64_t paper = kEveryByte * pen.bg;
   if (pen.font.Blank(ch)) {
-    if (pen.transparent) return;
-    for (int r = pen.first_row; r < pen.end_row; ++r) {
-      std::memcpy(&pixels[(pen.y + r) * Screen::kWidth + x], &paper, sizeof paper);
-    }
+    if (!pen.transparent) PaintPaper(pixels, pen, x, 1);
     return;
   }
+  const uint64_t paper = kEveryByte * pen.bg;
   const uint64_t ink = kEveryByte * pen.fg;
   // Unrolled: a row is a few instructions, and a cell has 8 or 14 of them.
 #pragma GCC unroll 8
@@ -102,11 +111,7 @@ void PaintText(std::span<uint8_t> pixels, const GlyphPen& pen, int x, std::strin
     }
     const int width = static_cast<int>(run) * Font::kWidth;
     if (run > 1 && x >= 0 && x + width <= Screen::kWidth) {
-      const uint64_t paper = kEveryByte * pen.bg;
-      for (int r = pen.first_row; r < pen.end_row; ++r) {
-        uint8_t* row = &pixels[(pen.y + r) * Screen::kWidth + x];
-        for (size_t g = 0; g < run; ++g) std::memcpy(row + g * Font::kWidth, &paper, sizeof paper);
-      }
+      PaintPaper(pixels, pen, x, run);
       x += width;
     } else {
       for (size_t k = i; k < i + run; ++k, x += Font::kWidth) PaintGlyph(pixels, pen, x, static_cast<uint8_t>(text[k]));

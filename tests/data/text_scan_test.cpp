@@ -15,9 +15,9 @@
 #include "data/file_bytes.h"
 #include "platform/files.h"
 #include "shared/text_items.h"
+#include "shared/text_lines.h"
 #include "support/faulty_child.h"
 #include "support/temp_dir.h"
-#include "shared/text_lines.h"
 
 namespace kes::data {
 namespace {
